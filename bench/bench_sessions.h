@@ -1,12 +1,11 @@
 #pragma once
-// A benchmark's program is started as main starts it: a fresh program state holding sessions
-// made for it. The measured steps reach those sessions by name through the functions below,
+// A benchmark's program is started as main starts it: sessions made for it and handed to what
+// it installs. The measured steps reach those sessions by name through the functions below,
 // as a test reaches its fixture's.
 
 #include <memory>
 
 #include "app/program_sessions.h"
-#include "core_ui/program.h"
 
 inline std::unique_ptr<ProgramSessions>& bench_sessions_slot() {
     static std::unique_ptr<ProgramSessions> sessions;
@@ -15,9 +14,7 @@ inline std::unique_ptr<ProgramSessions>& bench_sessions_slot() {
 
 inline ProgramSessions& fresh_bench_program() {
     std::unique_ptr<ProgramSessions>& sessions = bench_sessions_slot();
-    reset_program();
     sessions = std::make_unique<ProgramSessions>();
-    hold_program_sessions(*sessions);
     return *sessions;
 }
 
@@ -26,10 +23,10 @@ inline ProgramSessions& bench_sessions() {
     if (!bench_sessions_slot()) return fresh_bench_program();
     return *bench_sessions_slot();
 }
-// The sessions held now, made and held when none are: for a benchmark that keeps what an
-// earlier one of its program put into them.
+// The sessions made last, made when none are: for a benchmark that keeps what an earlier one
+// of its program put into them.
 inline void hold_bench_sessions() {
-    if (program().held.empty()) fresh_bench_program();
+    if (!bench_sessions_slot()) fresh_bench_program();
 }
 
 inline ListSettings& list_settings() {

@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include "bench_sessions.h"
-#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "store/node_keys.h"

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "bench_sessions.h"
-#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "rr/builder/builder_state.h"

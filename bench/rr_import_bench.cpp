@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_sessions.h"
-#include "core_ui/program.h"
 #include "rr/client/rr_methods.h"
 #include "rr/import/import_columns.h"
 #include "rr/import/trunk_view.h"

@@ -5,7 +5,6 @@
 #include <QXmlStreamReader>
 
 #include "bench_sessions.h"
-#include "core_ui/program.h"
 #include "rr/client/rr_methods.h"
 #include "rr/client/rr_session.h"
 

@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include "bench_sessions.h"
-#include "core_ui/program.h"
 #include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
 #include "vc/link/bcd_display.h"

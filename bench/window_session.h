@@ -8,7 +8,6 @@
 #include "app/install_program.h"
 #include "bench_sessions.h"
 #include "browser/node_click.h"
-#include "core_ui/program.h"
 #include "list_generator.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
@@ -74,7 +73,8 @@ struct WindowSession {
         delete window;
         set_folder_roots(sessions->folder_roots, {});
         set_prompter(nullptr);
-        reset_program();
+        // The next benchmark starts from sessions of its own, as a new program would.
+        bench_sessions_slot().reset();
     }
 
     // File > Close All, then File > Open of the list.

@@ -16,7 +16,6 @@
 #include <memory>
 #include <typeindex>
 
-#include "core_ui/program.h"
 #include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/credential_store.h"
@@ -191,10 +190,8 @@ Process& process() {
 // A fresh program, its list session the process's own.
 void start_program() {
     Process& p = process();
-    reset_program();
     if (!p.session_fresh) renew(*p.session, p.fresh);
     p.session_fresh = false;
-    hold_session(*p.session);
     list_settings().data_folder = empty_folder(QStringLiteral("data"));
     list_settings().temp_folder = empty_folder(QStringLiteral("temp")) + u'/';
 }
@@ -222,7 +219,6 @@ FuzzRun::~FuzzRun() {
     if (settings.startsWith(process().scratch.path() + u'/')) QFile::remove(settings);
     settings_backend::set_file_path(QString());
     // What the input put in the session goes with the input, as a new session's would.
-    reset_program();
     Process& p = process();
     renew(*p.session, p.fresh);
     p.session_fresh = true;

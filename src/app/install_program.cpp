@@ -36,7 +36,6 @@ void name_application() {
 }
 
 void install_program(ProgramSessions& sessions) {
-    hold_program_sessions(sessions);
     // A message without a title of its own carries the program's name, as the windows do.
     set_message_title(sessions.list.settings.edition_name);
     const ShellSessions shell = shell_sessions(sessions);

@@ -2,8 +2,8 @@
 // The sessions of the running program, which main makes and gives to install_program, and
 // each test fixture makes afresh so that no state passes from one test to the next. Each
 // window family is given the members it reads; the shell's parts and the families' own state
-// (the members after shell) live here too, each given to its install alone. install_program
-// still holds them by type (hold_program_sessions) for the grid verbs not yet given them.
+// (the members after shell) live here too, each given to its install alone. Nothing holds them
+// by type: a window or verb reaches only what it was handed.
 // The settings store is over the platform layer's file and keeps no values of its own.
 
 #include "browser/browser_sessions.h"
@@ -79,6 +79,3 @@ ShellSessions shell_sessions(ProgramSessions& s);
 GridSessions grid_sessions(ProgramSessions& s);
 BrowserSessions browser_sessions(ProgramSessions& s);
 EditorSessions editor_sessions(ProgramSessions& s);
-
-// Makes s the sessions the accessors return, until the next reset_program.
-void hold_program_sessions(ProgramSessions& s);

@@ -336,7 +336,7 @@ void CellEditControls::grid_enter_cell(FlexGridView* view) {
     if (grid.Col() == 0) return;
     if (options_.alert_tone_buttons &&
         std::find(conv_views_.begin(), conv_views_.end(), view) != conv_views_.end())
-        Picture1->setVisible(g_get_header(&grid) == u"Alert Tone");
+        Picture1->setVisible(g_get_header(sessions_.shell, &grid) == u"Alert Tone");
     route_grid_enter_cell(grid_sessions(sessions_), grid, editor_set());
 }
 

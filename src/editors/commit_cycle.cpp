@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "core_ui/program.h"
 #include "editors/editor_sessions.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"

@@ -5,7 +5,6 @@
 
 #include <QPointer>
 
-#include "core_ui/program.h"
 #include "editors/editor_sessions.h"
 
 class QWidget;

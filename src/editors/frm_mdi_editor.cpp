@@ -18,9 +18,8 @@
 #include "browser/node_click.h"
 #include "core/csv_fields.h"
 #include "core/key_filters.h"
+#include "core/settings_store.h"
 #include "core/text_shaping.h"
-#include "core_ui/program.h"
-#include "core_ui/program_settings.h"
 #include "editors/cell_edit_controls.h"
 #include "editors/department_files.h"
 #include "editors/editor_hooks.h"
@@ -53,8 +52,8 @@
 #include "store/record_fields.h"
 #include "store/store_state.h"
 #include "store/systems.h"
+#include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
-#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 
@@ -247,13 +246,15 @@ void frm_mdi_editor::save_tmpfile(int system, int department, bool clear) {
             MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Warning"));
         return;
     }
-    if (clear) without_cell_entry(sessions_.shell, [&grid] { g_clear_grid(&grid); });
+    if (clear)
+        without_cell_entry(sessions_.shell,
+                           [this, &grid] { g_clear_grid(sessions_.shell, &grid); });
 }
 
 void frm_mdi_editor::open_tmpfile(int system, int department) {
     without_cell_entry(sessions_.shell, [&] {
-        g_clear_grid(&convgrid0());
-        g_clear_grid(&trunkgrid0());
+        g_clear_grid(sessions_.shell, &convgrid0());
+        g_clear_grid(sessions_.shell, &trunkgrid0());
         if (!in_file_range(system) || !in_file_range(department)) return;
         FlexGrid& grid =
             is_conventional(system, sessions_.list.store.system_table) ? convgrid0() : trunkgrid0();

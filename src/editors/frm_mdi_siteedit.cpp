@@ -20,8 +20,8 @@
 #include "core/csv_fields.h"
 #include "core/key_filters.h"
 #include "core/position_entry.h"
+#include "core/settings_store.h"
 #include "core/text_shaping.h"
-#include "core_ui/program_settings.h"
 #include "editors/editor_state.h"
 #include "editors/editor_windows.h"
 #include "editors/kept_values.h"
@@ -48,9 +48,9 @@
 #include "store/node_primitives.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
+#include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
 #include "vocabulary_ui/combo_selection.h"
-#include "vocabulary_ui/grid_headers.h"
 #include "vocabulary_ui/option_combos.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "browser/browser_state.h"
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "editors/cell_edit_controls.h"
 #include "editors/editor_windows.h"
 #include "editors/frm_mdi_editor.h"
@@ -21,8 +21,8 @@
 #include "shell/shell_state.h"
 #include "shell/windows.h"
 #include "store/store_state.h"
+#include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
-#include "vocabulary_ui/grid_headers.h"
 
 frm_mdi_uidedit::frm_mdi_uidedit(const EditorSessions& sessions, QWidget* parent)
     : QWidget(parent), sessions_(sessions) {

@@ -8,8 +8,7 @@
 
 #include "checks/text_cleaners.h"
 #include "core/file_helpers.h"
-#include "core_ui/program.h"
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "editors/department_files.h"
 #include "editors/editor_hooks.h"
 #include "editors/editor_sessions.h"
@@ -32,8 +31,8 @@
 #include "store/node_primitives.h"
 #include "store/store_state.h"
 #include "store/systems.h"
+#include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
-#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 

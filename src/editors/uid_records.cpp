@@ -56,10 +56,9 @@ void store_uid_grid(NodeTree& tree, int system, FlexGrid& grid) {
     tree.set_visible(true);
 }
 
-void set_uid_tag_prefix(const ShellState& shell, const GridHeaders& headers, FlexGrid& grid,
-                        bool add) {
-    const int tag = g_get_colnum_with(shell, &grid, headers.tag_column);
-    const int uid = g_get_colnum_with(shell, &grid, QStringLiteral("Unit ID"));
+void set_uid_tag_prefix(ShellState& shell, const GridHeaders& headers, FlexGrid& grid, bool add) {
+    const int tag = g_get_colnum(shell, &grid, headers.tag_column);
+    const int uid = g_get_colnum(shell, &grid, QStringLiteral("Unit ID"));
     if (tag < 1 || uid < 1) return;
     for (int r = 1; r < grid.Rows(); ++r) {
         if (grid.TextMatrix(r, uid).isEmpty()) continue;

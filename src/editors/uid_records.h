@@ -27,5 +27,4 @@ void store_uid_grid(NodeTree& tree, int system, FlexGrid& grid);
 
 // Puts "UID:" before the alpha tag of every row holding a unit ID that lacks it, or takes it
 // away again.
-void set_uid_tag_prefix(const ShellState& shell, const GridHeaders& headers, FlexGrid& grid,
-                        bool add);
+void set_uid_tag_prefix(ShellState& shell, const GridHeaders& headers, FlexGrid& grid, bool add);

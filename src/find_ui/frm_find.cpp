@@ -109,12 +109,12 @@ void frm_find::Command1_Click() {
     if (grid_.current_conv_grid >= 0) {
         FlexGrid* grid = conv_grid();
         g_band_rows_with(shell_, grid_, grid, false, false);
-        found += g_find_mark(grid, header, Text1->text());
+        found += g_find_mark(shell_, grid, header, Text1->text());
     }
     if (grid_.current_trunk_grid >= 0) {
         FlexGrid* grid = trunk_grid();
         g_band_rows_with(shell_, grid_, grid, false, false);
-        found += g_find_mark(grid, header, Text1->text());
+        found += g_find_mark(shell_, grid, header, Text1->text());
     }
     // Marks are all a search shows, so a search that marks nothing says so.
     if (mdi_editor_patrol* w = main_window(shell_))
@@ -126,10 +126,10 @@ void frm_find::replace_in(FlexGrid* grid) {
     g_band_rows_with(shell_, grid_, grid, false, false);
     if (!grid) return;
     const QString header = Combo1->currentText();
-    const int col = g_get_colnum_with(shell_, grid, header);
+    const int col = g_get_colnum(shell_, grid, header);
     if (col <= 0) return;
     if (column_spec(grid->TextMatrix(0, col)).check == CellCheck::SquelchCode) {
-        const QString refusal = g_replace_squelch_codes(*grid, Text1->text(), Text2->text());
+        const QString refusal = g_replace_squelch_codes(list_, *grid, Text1->text(), Text2->text());
         if (!refusal.isEmpty()) msg_box(refusal);
         return;
     }

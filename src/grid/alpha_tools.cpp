@@ -15,9 +15,9 @@ namespace {
 
 const QString kUidPrefix = QStringLiteral("UID:");
 
-int tag_col(const GridHeaders& headers, FlexGrid* grid) {
-    const QString& header = headers.tag_column;
-    return header.isEmpty() ? -1 : g_get_colnum(grid, header);
+int tag_col(const GridSessions& s, FlexGrid* grid) {
+    const QString& header = s.grid_headers.tag_column;
+    return header.isEmpty() ? -1 : g_get_colnum(s.shell, grid, header);
 }
 
 QString in_case(const QString& text, int mode) {
@@ -44,18 +44,18 @@ bool put(FlexGrid& grid, int row, int col, const QString& text) {
     return true;
 }
 
-void finish(bool changed) {
-    if (changed) mark_current_system_changed(held_grid_sessions().list);
+void finish(const GridSessions& s, bool changed) {
+    if (changed) mark_current_system_changed(s.list);
 }
 
-void rewrite_uid_prefix(const GridHeaders& headers, FlexGrid* grid, bool add, const char* routine) {
+void rewrite_uid_prefix(const GridSessions& s, FlexGrid* grid, bool add, const char* routine) {
     if (!grid) {
-        grid_trace_missing(routine, false);
+        grid_trace_missing(s.shell, routine, false);
         return;
     }
-    const int tag = tag_col(headers, grid);
+    const int tag = tag_col(s, grid);
     if (tag <= 0) return;
-    const int uid = g_get_colnum(grid, QStringLiteral("Unit ID"));
+    const int uid = g_get_colnum(s.shell, grid, QStringLiteral("Unit ID"));
     if (uid <= 0) {
         grid->setRedraw(true);
         return;
@@ -70,26 +70,28 @@ void rewrite_uid_prefix(const GridHeaders& headers, FlexGrid* grid, bool add, co
         if (!add && has) changed |= put(*grid, r, tag, t.mid(kUidPrefix.size()));
     }
     grid->setRedraw(true);
-    finish(changed);
+    finish(s, changed);
 }
 
 }  // namespace
 
-void g_copy_alpha(const GridHeaders& headers, FlexGrid* grid) {
+void g_copy_alpha(const GridSessions& s, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_copy_alpha", false);
+        grid_trace_missing(s.shell, "g_copy_alpha", false);
         return;
     }
-    const int tag = tag_col(headers, grid);
+    const int tag = tag_col(s, grid);
     if (tag <= 0) return;
     struct Rule {
         int col;
         QString prefix, suffix;
     };
     const Rule rules[] = {
-        {g_get_colnum(grid, QStringLiteral("Frequency")), QString(), QStringLiteral(" MHz")},
-        {g_get_colnum(grid, QStringLiteral("Talkgroup")), QStringLiteral("ID:"), QString()},
-        {g_get_colnum(grid, QStringLiteral("Unit ID")), kUidPrefix, QString()},
+        {g_get_colnum(s.shell, grid, QStringLiteral("Frequency")), QString(),
+         QStringLiteral(" MHz")},
+        {g_get_colnum(s.shell, grid, QStringLiteral("Talkgroup")), QStringLiteral("ID:"),
+         QString()},
+        {g_get_colnum(s.shell, grid, QStringLiteral("Unit ID")), kUidPrefix, QString()},
     };
     if (std::none_of(std::begin(rules), std::end(rules), [](const Rule& r) { return r.col > 0; })) {
         grid->setRedraw(true);
@@ -106,51 +108,52 @@ void g_copy_alpha(const GridHeaders& headers, FlexGrid* grid) {
         if (!text.isEmpty()) changed |= put(*grid, r, tag, text);
     }
     grid->setRedraw(true);
-    finish(changed);
+    finish(s, changed);
 }
 
-void g_add_uid_prefix(const GridHeaders& headers, FlexGrid* grid) {
-    rewrite_uid_prefix(headers, grid, true, "g_add_uid_prefix");
+void g_add_uid_prefix(const GridSessions& s, FlexGrid* grid) {
+    rewrite_uid_prefix(s, grid, true, "g_add_uid_prefix");
 }
 
-void g_remove_uid_prefix(const GridHeaders& headers, FlexGrid* grid) {
-    rewrite_uid_prefix(headers, grid, false, "g_remove_uid_prefix");
+void g_remove_uid_prefix(const GridSessions& s, FlexGrid* grid) {
+    rewrite_uid_prefix(s, grid, false, "g_remove_uid_prefix");
 }
 
-void g_align_text(const ListSettings& settings, FlexGrid* grid, const QString& header, int mode) {
+void g_align_text(const GridSessions& s, FlexGrid* grid, const QString& header, int mode) {
     if (!grid) {
-        grid_trace_missing("g_align_text", false);
+        grid_trace_missing(s.shell, "g_align_text", false);
         return;
     }
-    const int col = g_get_colnum(grid, header);
+    const int col = g_get_colnum(s.shell, grid, header);
     grid->setRedraw(false);
     bool changed = false;
     if (col > 0 && mode >= kAlignTrim && mode <= kAlignRight)
         for (int r = 1; r < grid->Rows(); ++r) {
             QString text = grid->TextMatrix(r, col);
-            changed |= put(*grid, r, col, justify_text(text, mode, justify_field_width(settings)));
+            changed |=
+                put(*grid, r, col, justify_text(text, mode, justify_field_width(s.list.settings)));
         }
     grid->setRedraw(true);
-    finish(changed);
+    finish(s, changed);
 }
 
-void g_case_alpha(const GridHeaders& headers, FlexGrid* grid, int mode) {
+void g_case_alpha(const GridSessions& s, FlexGrid* grid, int mode) {
     if (!grid) return;
-    const int tag = tag_col(headers, grid);
+    const int tag = tag_col(s, grid);
     if (tag <= 0) return;
     bool changed = false;
     for (int r = 1; r < grid->Rows(); ++r)
         changed |= put(*grid, r, tag, in_case(grid->TextMatrix(r, tag), mode));
-    finish(changed);
+    finish(s, changed);
 }
 
-void g_case_alpha_selection(const GridHeaders& headers, FlexGrid* grid, int mode) {
+void g_case_alpha_selection(const GridSessions& s, FlexGrid* grid, int mode) {
     if (!grid) return;
-    const int tag = tag_col(headers, grid);
+    const int tag = tag_col(s, grid);
     if (grid->ColSel() != grid->Col() || grid->Col() != tag || tag <= 0) return;
     bool changed = false;
     for (int r = grid->Row(); r <= grid->RowSel(); ++r)
         changed |= put(*grid, r, tag, in_case(grid->TextMatrix(r, tag), mode));
     grid->setRedraw(true);
-    finish(changed);
+    finish(s, changed);
 }

@@ -22,5 +22,5 @@ struct BulkFieldState {
 // Writes the enabled fields of kind into data row row of the grid; columns the grid lacks are
 // passed over. False, writing nothing, for no grid, a kind outside 0 to 5 or a row outside
 // the data rows. The values are those of fields, the columns found as shell wants grids drawn.
-bool g_apply_bulk_fields(const BulkFieldState& fields, const ShellState& shell, FlexGrid* grid,
-                         int kind, int row);
+bool g_apply_bulk_fields(const BulkFieldState& fields, ShellState& shell, FlexGrid* grid, int kind,
+                         int row);

@@ -68,8 +68,8 @@ void sort_by_current_column(const GridSessions& s, FlexGrid* grid) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int kind = g_get_sort_kind(grid->TextMatrix(0, grid->Col()));
     g_sort_column(s, grid, grid->Col(), kind);
-    g_r_elines(grid, 0);
-    g_first_gol(grid, first_row_number(s), 0);
+    g_r_elines(s.shell, grid, 0);
+    g_first_gol(s.shell, grid, first_row_number(s), 0);
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -208,7 +208,7 @@ void handle_text_keydown(const GridSessions& s, QLineEdit* text_editor, int key_
         case kKeyDown: {
             store_text_edit(s, *text_editor, *grid, window);
             if (key_code == kKeyUp)
-                decr_celld(grid);
+                decr_celld(s.shell, grid);
             else
                 incr_celld(s, grid);
             g.cell_edit_done = 1;

@@ -132,9 +132,9 @@ bool delete_skips(const QString& header) {
 
 }  // namespace
 
-void g_copy_selection(FlexGrid* grid) {
+void g_copy_selection(ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_copy_selection", false);
+        grid_trace_missing(shell, "g_copy_selection", false);
         return;
     }
     QString text = clip_with_kinds(*grid);
@@ -146,12 +146,12 @@ void g_copy_selection(FlexGrid* grid) {
     }
 }
 
-void g_cut_selection(ListSession& list, FlexGrid* grid) {
+void g_cut_selection(ListSession& list, ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_cut_selection", false);
+        grid_trace_missing(shell, "g_cut_selection", false);
         return;
     }
-    g_copy_selection(grid);
+    g_copy_selection(shell, grid);
     empty_selection(*grid);
     mark_current_system_changed(list);
 }
@@ -173,7 +173,7 @@ void g_count_clip_cols(const GridState& state, ListSettings& settings) {
 
 void g_paste(const GridSessions& s, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_paste", false);
+        grid_trace_missing(s.shell, "g_paste", false);
         return;
     }
     mark_current_system_changed(s.list);
@@ -224,14 +224,14 @@ void g_paste(const GridSessions& s, FlexGrid* grid) {
     grid->setVisible(true);
 }
 
-void g_delete_cells(ListSession& list, const GridState& state, FlexGrid* grid) {
+void g_delete_cells(ListSession& list, const GridState& state, ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_delete_cells", false);
+        grid_trace_missing(shell, "g_delete_cells", false);
         return;
     }
     if (!state.current_grid) return;
     if (grid->ColSel() == grid->Col()) {
-        if (grid->Col() == 0 || delete_skips(g_get_header(grid))) return;
+        if (grid->Col() == 0 || delete_skips(g_get_header(shell, grid))) return;
         empty_selection(*grid);
         mark_current_system_changed(list);
         return;
@@ -254,9 +254,9 @@ void g_delete_cells(ListSession& list, const GridState& state, FlexGrid* grid) {
     grid->setRowSel(row_sel);
 }
 
-void g_select_all(FlexGrid* grid) {
+void g_select_all(ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_select_all", false);
+        grid_trace_missing(shell, "g_select_all", false);
         return;
     }
     grid->set_cursor(1, 1);

@@ -7,10 +7,11 @@ struct GridSessions;
 struct GridState;
 struct ListSession;
 struct ListSettings;
+struct ShellState;
 
-void g_copy_selection(FlexGrid* grid);
+void g_copy_selection(ShellState& shell, FlexGrid* grid);
 // Copies, then empties the selected cells; the current system of list counts as changed.
-void g_cut_selection(ListSession& list, FlexGrid* grid);
+void g_cut_selection(ListSession& list, ShellState& shell, FlexGrid* grid);
 // Writes the clipboard text at the cursor: a single value into every selected cell of the
 // cursor column, one row of cells into every selected row, or a block of rows from the cursor
 // down, growing the grid when the block reaches past its last row.
@@ -21,7 +22,7 @@ void g_count_clip_rows(GridState& state);
 void g_count_clip_cols(const GridState& state, ListSettings& settings);
 // Empties the selected cells, passing over hidden columns and the "index" columns; nothing
 // while state has no current grid. The current system of list counts as changed.
-void g_delete_cells(ListSession& list, const GridState& state, FlexGrid* grid);
-void g_select_all(FlexGrid* grid);
+void g_delete_cells(ListSession& list, const GridState& state, ShellState& shell, FlexGrid* grid);
+void g_select_all(ShellState& shell, FlexGrid* grid);
 // Widens the selection to whole rows (columns 1 to the last).
 void g_select_rows(FlexGrid* grid);

@@ -22,9 +22,9 @@ int last_table_column(const ListSettings& settings, const FlexGrid& grid) {
 
 }  // namespace
 
-void g_store_widths(ListSettings& settings, FlexGrid* grid, int kind) {
+void g_store_widths(ListSettings& settings, ShellState& shell, FlexGrid* grid, int kind) {
     if (!grid) {
-        grid_trace_missing("g_store_widths", false);
+        grid_trace_missing(shell, "g_store_widths", false);
         return;
     }
     if (!valid_kind(kind)) return;
@@ -35,9 +35,9 @@ void g_store_widths(ListSettings& settings, FlexGrid* grid, int kind) {
     grid->setRedraw(true);
 }
 
-void g_restore_widths(const ListSettings& settings, FlexGrid* grid, int kind) {
+void g_restore_widths(const ListSettings& settings, ShellState& shell, FlexGrid* grid, int kind) {
     if (!grid) {
-        grid_trace_missing("g_restore_widths", false);
+        grid_trace_missing(shell, "g_restore_widths", false);
         return;
     }
     if (!valid_kind(kind)) return;

@@ -5,10 +5,11 @@
 
 class FlexGrid;
 struct ListSettings;
+struct ShellState;
 
 // Stores the widths of columns 1 to the last (a column headed "hiddensort" as 0). A kind
 // outside 0 to 5 stores nothing.
-void g_store_widths(ListSettings& settings, FlexGrid* grid, int kind);
+void g_store_widths(ListSettings& settings, ShellState& shell, FlexGrid* grid, int kind);
 // Gives columns 1 to the last the stored widths of the kind. A kind outside 0 to 5 changes
 // nothing.
-void g_restore_widths(const ListSettings& settings, FlexGrid* grid, int kind);
+void g_restore_widths(const ListSettings& settings, ShellState& shell, FlexGrid* grid, int kind);

@@ -16,7 +16,6 @@
 #include "vocabulary/column_table.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/tone_tables.h"
-#include "vocabulary_ui/grid_headers.h"
 
 namespace {
 
@@ -67,9 +66,9 @@ class HiddenFill {
 
 }  // namespace
 
-void g_fill_down(const GridHeaders& headers, FlexGrid* grid) {
+void g_fill_down(const GridSessions& s, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_fill_down", false);
+        grid_trace_missing(s.shell, "g_fill_down", false);
         return;
     }
     const int col = grid->Col(), col_sel = grid->ColSel();
@@ -83,11 +82,11 @@ void g_fill_down(const GridHeaders& headers, FlexGrid* grid) {
         if (source_row < 0) continue;
         const QString value = grid->TextMatrix(source_row, c);
         // A squelch code filled down keeps its kind, and takes the mode the kind needs.
-        const bool on_squelch = grid->TextMatrix(0, c) == headers.sq_code_column;
+        const bool on_squelch = grid->TextMatrix(0, c) == s.grid_headers.sq_code_column;
         for (int r = row + 1; r <= row_sel; ++r) {
             if (grid->RowHeight(r) <= 0) continue;
             if (on_squelch) {
-                g_fill_squelch_code(*grid, source_row, r);
+                g_fill_squelch_code(s.list, *grid, source_row, r);
                 continue;
             }
             if (grid->TextMatrix(r, c) == value) continue;
@@ -95,11 +94,11 @@ void g_fill_down(const GridHeaders& headers, FlexGrid* grid) {
             changed = true;
         }
     }
-    if (changed) mark_current_system_changed(held_grid_sessions().list);
+    if (changed) mark_current_system_changed(s.list);
 }
 
-void g_fill_series(const GridState& state, FlexGrid* grid) {
-    if (!state.current_grid || !grid) return;
+void g_fill_series(const GridSessions& sessions, FlexGrid* grid) {
+    if (!sessions.grid.current_grid || !grid) return;
     if (grid->ColSel() != grid->Col()) return;
     const int col = grid->Col();
     const int start = grid->Row();
@@ -116,7 +115,7 @@ void g_fill_series(const GridState& state, FlexGrid* grid) {
     const double step = b > a ? b - a : 1;
     if (s.isEmpty() || !(s.back() >= u'0' && s.back() <= u'9')) {
         grid->setRedraw(true);
-        if (changed) mark_current_system_changed(held_grid_sessions().list);
+        if (changed) mark_current_system_changed(sessions.list);
         return;
     }
     qsizetype digits_at = s.size();
@@ -135,17 +134,18 @@ void g_fill_series(const GridState& state, FlexGrid* grid) {
             changed = true;
         }
     }
-    if (changed) mark_current_system_changed(held_grid_sessions().list);
+    if (changed) mark_current_system_changed(sessions.list);
 }
 
-void g_fill_tone_series(const GridState& state, FlexGrid* grid) {
-    if (!state.current_grid || !grid) return;
+void g_fill_tone_series(const GridSessions& sessions, FlexGrid* grid) {
+    if (!sessions.grid.current_grid || !grid) return;
     if (grid->ColSel() != grid->Col()) return;
     const int start = grid->Row();
     const int last = grid->RowSel();
     bool changed = false;
     if (grid->Text().isEmpty()) {
-        g_put_squelch_code(*grid, start, {SquelchKind::Ctcss, QStringLiteral("67.0")});
+        g_put_squelch_code(sessions.list, *grid, start,
+                           {SquelchKind::Ctcss, QStringLiteral("67.0")});
         changed = true;
     }
     // The series is of the start code's own kind: a NAC "023" starts none.
@@ -162,13 +162,13 @@ void g_fill_tone_series(const GridState& state, FlexGrid* grid) {
         // A series of the tone table is a series of tones whatever mode a row had before.
         const SquelchKind kind = ctcss ? SquelchKind::Ctcss : SquelchKind::Dcs;
         HiddenFill hidden(*grid, true);
-        g_put_squelch_code(*grid, start, {kind, table[at]});
+        g_put_squelch_code(sessions.list, *grid, start, {kind, table[at]});
         for (int r = start + 1; r <= last; ++r) {
             if (!grid->setRow(r)) continue;
             if (++at > table_last) continue;
-            g_put_squelch_code(*grid, r, {kind, table[at]});
+            g_put_squelch_code(sessions.list, *grid, r, {kind, table[at]});
             changed = true;
         }
     }
-    if (changed) mark_current_system_changed(held_grid_sessions().list);
+    if (changed) mark_current_system_changed(sessions.list);
 }

@@ -2,7 +2,6 @@
 
 #include "core/text_shaping.h"
 #include "grid/grid_columns.h"
-#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "grid/squelch_rows.h"
 #include "listfiles_ui/program_session.h"
@@ -10,12 +9,12 @@
 #include "platform/prompter.h"
 #include "vocabulary/column_table.h"
 
-int g_find_mark(FlexGrid* grid, const QString& header, const QString& search) {
+int g_find_mark(ShellState& shell, FlexGrid* grid, const QString& header, const QString& search) {
     if (!grid) {
-        grid_trace_missing("g_find_mark", false);
+        grid_trace_missing(shell, "g_find_mark", false);
         return 0;
     }
-    const int col = g_get_colnum(grid, header);
+    const int col = g_get_colnum(shell, grid, header);
     if (col <= 0) return 0;
     int marked = 0;
     grid->setRedraw(false);
@@ -33,16 +32,17 @@ int g_find_mark(FlexGrid* grid, const QString& header, const QString& search) {
     return marked;
 }
 
-void g_replace_in_column(FlexGrid* grid, const QString& header, const QString& find_text,
+void g_replace_in_column(ListSession& list, ShellState& shell, FlexGrid* grid,
+                         const QString& header, const QString& find_text,
                          const QString& replacement) {
     if (!grid) {
-        grid_trace_missing("g_replace_in_column", false);
+        grid_trace_missing(shell, "g_replace_in_column", false);
         return;
     }
-    const int col = g_get_colnum(grid, header);
+    const int col = g_get_colnum(shell, grid, header);
     if (col <= 0) return;
     if (column_spec(grid->TextMatrix(0, col)).check == CellCheck::SquelchCode) {
-        const QString refusal = g_replace_squelch_codes(*grid, find_text, replacement);
+        const QString refusal = g_replace_squelch_codes(list, *grid, find_text, replacement);
         if (!refusal.isEmpty()) msg_box(refusal);
         return;
     }
@@ -59,5 +59,5 @@ void g_replace_in_column(FlexGrid* grid, const QString& header, const QString& f
         }
     }
     grid->setRedraw(true);
-    if (changed) mark_current_system_changed(held_grid_sessions().list);
+    if (changed) mark_current_system_changed(list);
 }

@@ -1,6 +1,5 @@
 #include "grid/grid_columns.h"
 
-#include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
@@ -22,13 +21,9 @@ bool any_row_in_use(const FlexGrid& grid) {
 
 }  // namespace
 
-int g_get_colnum(FlexGrid* grid, const QString& header) {
-    return g_get_colnum_with(held_grid_sessions().shell, grid, header);
-}
-
-int g_get_colnum_with(const ShellState& shell, FlexGrid* grid, const QString& header) {
+int g_get_colnum(ShellState& shell, FlexGrid* grid, const QString& header) {
     if (!grid) {
-        grid_trace_missing("g_get_colnum", true);
+        grid_trace_missing(shell, "g_get_colnum", true);
         return -1;
     }
     const int col = find_column(*grid, header);
@@ -36,9 +31,9 @@ int g_get_colnum_with(const ShellState& shell, FlexGrid* grid, const QString& he
     return col;
 }
 
-QString g_get_data(const ShellState& shell, FlexGrid* grid, int row, const QString& header) {
+QString g_get_data(ShellState& shell, FlexGrid* grid, int row, const QString& header) {
     if (!grid) {
-        grid_trace_missing("g_get_data", true);
+        grid_trace_missing(shell, "g_get_data", true);
         return {};
     }
     if (row >= grid->Rows()) {
@@ -52,17 +47,17 @@ QString g_get_data(const ShellState& shell, FlexGrid* grid, int row, const QStri
     return text;
 }
 
-QString g_get_header(FlexGrid* grid) {
+QString g_get_header(ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_get_header", true);
+        grid_trace_missing(shell, "g_get_header", true);
         return {};
     }
     return grid->TextMatrix(0, grid->Col());
 }
 
-void g_clear_grid(FlexGrid* grid) {
+void g_clear_grid(ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_clear_grid", false);
+        grid_trace_missing(shell, "g_clear_grid", false);
         return;
     }
     if (grid->Rows() <= 1) return;
@@ -89,12 +84,12 @@ bool g_grid_is_blank(FlexGrid* grid) {
     return !in_use;
 }
 
-bool g_remove_hidd(FlexGrid* grid) {
+bool g_remove_hidd(ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_remove_hidd", true);
+        grid_trace_missing(shell, "g_remove_hidd", true);
         return true;
     }
-    const int col = g_get_colnum(grid, QStringLiteral("lastsort"));
+    const int col = g_get_colnum(shell, grid, QStringLiteral("lastsort"));
     if (col > 0 && col == grid->Cols() - 1) grid->setCols(grid->Cols() - 1);
     return true;
 }

@@ -56,42 +56,42 @@ GridVerb on_rows(GridVerb verb) {
 }
 
 void insert_lines(const GridSessions& s, FlexGrid* grid) {
-    g_insert_lines(s.list, s.grid, grid);
+    g_insert_lines(s.list, s.grid, s.shell, grid);
     g_band_rows_with(s.shell, s.grid, grid, true, false);
 }
 
 void fill_series(const GridSessions& s, FlexGrid* grid) {
-    const QString header = grid ? g_get_header(grid) : QString();
+    const QString header = grid ? g_get_header(s.shell, grid) : QString();
     const QString& tag = s.grid_headers.tag_column;
     if (header == u"SQ Code") {
-        g_fill_tone_series(s.grid, grid);
+        g_fill_tone_series(s, grid);
     } else if (header == u"Unit ID" || header == u"Talkgroup" || header == u"NumberTag" ||
                (!tag.isEmpty() && header == tag) || header == u"Car#") {
-        g_fill_series(s.grid, grid);
+        g_fill_series(s, grid);
     } else {
         msg_box(QStringLiteral("Fill series only works in Alpha Tag Columns"));
     }
 }
 
 // The rows in use move up: their channels get other numbers, so the system has changed.
-void remove_empty_lines(ListSession& list, FlexGrid* grid) {
+void remove_empty_lines(ListSession& list, ShellState& shell, FlexGrid* grid) {
     const auto key_column = [grid] {
         QStringList keys;
         for (int r = 1; grid && r < grid->Rows(); ++r) keys << grid->TextMatrix(r, 1);
         return keys;
     };
     const QStringList before = key_column();
-    g_r_elines(grid, 1);
+    g_r_elines(shell, grid, 1);
     const QStringList after = key_column();
     if (after != before.mid(0, after.size())) mark_current_system_changed(list);
 }
 
-void clear_current_grid(ListSession& list, FlexGrid* grid) {
+void clear_current_grid(ListSession& list, ShellState& shell, FlexGrid* grid) {
     if (!grid) return;
     if (msg_box(QStringLiteral("All data in current grid will be lost, Continue?"),
                 MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
-    g_clear_grid(grid);
+    g_clear_grid(shell, grid);
     mark_current_system_changed(list);
 }
 
@@ -130,35 +130,32 @@ void add_popup_command(const GridSessions& s, const QString& caption, GridVerb v
 }
 
 void register_edit_menu(const GridSessions& s) {
-    GridState& state = s.grid;
     const auto register_edit = [&s](const QString& caption, GridVerb verb) {
         add_edit_command(s, caption, std::move(verb));
     };
-    const auto cut = [&list = s.list](FlexGrid* grid) { g_cut_selection(list, grid); };
+    const auto cut = [s](FlexGrid* grid) { g_cut_selection(s.list, s.shell, grid); };
     register_edit("Cut", cut);
-    register_edit("Copy", g_copy_selection);
+    const auto copy = [s](FlexGrid* grid) { g_copy_selection(s.shell, grid); };
+    register_edit("Copy", copy);
     const auto paste = [s](FlexGrid* grid) { g_paste(s, grid); };
-    const auto delete_cells = [&list = s.list, &state](FlexGrid* grid) {
-        g_delete_cells(list, state, grid);
+    const auto delete_cells = [s](FlexGrid* grid) {
+        g_delete_cells(s.list, s.grid, s.shell, grid);
     };
     register_edit("Paste", paste);
     register_edit("Cut Line", on_rows(cut));
-    register_edit("Copy Line", on_rows(g_copy_selection));
+    register_edit("Copy Line", on_rows(copy));
     register_edit("Paste Line", on_rows(paste));
     StoreState& store = s.list.store;
     register_edit("Delete", [delete_cells, &store](FlexGrid* grid) {
         Command12_Click(store);
         delete_cells(grid);
     });
-    register_edit("Select All", g_select_all);
-    register_edit("Shift Up", [&list = s.list](FlexGrid* grid) { g_move_row_up(list, grid); });
-    register_edit("Shift Down", [&list = s.list](FlexGrid* grid) { g_move_row_down(list, grid); });
-    const GridHeaders& headers = s.grid_headers;
-    register_edit("Copy ID/Freq to Alpha Tag",
-                  [&headers](FlexGrid* grid) { g_copy_alpha(headers, grid); });
-    ListSession& list = s.list;
+    register_edit("Select All", [s](FlexGrid* grid) { g_select_all(s.shell, grid); });
+    register_edit("Shift Up", [s](FlexGrid* grid) { g_move_row_up(s.list, s.shell, grid); });
+    register_edit("Shift Down", [s](FlexGrid* grid) { g_move_row_down(s.list, s.shell, grid); });
+    register_edit("Copy ID/Freq to Alpha Tag", [s](FlexGrid* grid) { g_copy_alpha(s, grid); });
     register_edit("Clear Current Grid",
-                  [&list](FlexGrid* grid) { clear_current_grid(list, grid); });
+                  [s](FlexGrid* grid) { clear_current_grid(s.list, s.shell, grid); });
     register_edit("Paste Frequencies", [s](FlexGrid*) { paste_frequencies(s); });
     register_edit("Find", [s](FlexGrid*) { open_find_window(s); });
     register_edit("Replace", [s](FlexGrid*) { open_find_window(s); });
@@ -185,7 +182,6 @@ void register_text_edit_menu(CommandRegistry& commands, const GridState& state) 
 
 void register_options_menu(const GridSessions& s) {
     GridState& state = s.grid;
-    const GridHeaders& headers = s.grid_headers;
     const auto register_options = [&s](const QString& caption, GridVerb verb) {
         add_options_command(s, caption, std::move(verb));
     };
@@ -194,23 +190,21 @@ void register_options_menu(const GridSessions& s) {
         g_clear_selected_lines(list, state, grid);
     });
     register_options("Cleanup Grid",
-                     [&list = s.list](FlexGrid* grid) { g_cleanup_grid(list, grid); });
-    register_options("Clear LockOut Channels", [](FlexGrid* grid) {
+                     [s](FlexGrid* grid) { g_cleanup_grid(s.list, s.shell, grid); });
+    register_options("Clear LockOut Channels", [s](FlexGrid* grid) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        g_clear_lockout_rows(grid);
+        g_clear_lockout_rows(s, grid);
         QGuiApplication::restoreOverrideCursor();
     });
-    register_options("Unlock All Channels", g_unlock_all);
-    ListSession& list = s.list;
+    register_options("Unlock All Channels", [s](FlexGrid* grid) { g_unlock_all(s, grid); });
     register_options("Remove Empty Line(s)",
-                     [&list](FlexGrid* grid) { remove_empty_lines(list, grid); });
-    register_options("Fill Down", [s, &headers](FlexGrid*) { g_fill_down(headers, edit_grid(s)); });
+                     [s](FlexGrid* grid) { remove_empty_lines(s.list, s.shell, grid); });
+    register_options("Fill Down", [s](FlexGrid*) { g_fill_down(s, edit_grid(s)); });
     register_options("Fill Series", [s](FlexGrid* grid) { fill_series(s, grid); });
 }
 
 void register_grid_popup(const GridSessions& s) {
     GridState& state = s.grid;
-    const GridHeaders& headers = s.grid_headers;
     const auto register_popup = [&s](const QString& caption, GridVerb verb) {
         add_popup_command(s, caption, std::move(verb));
     };
@@ -218,34 +212,34 @@ void register_grid_popup(const GridSessions& s) {
     register_popup("Edit  (F2)", [&shell](FlexGrid* grid) {
         if (GridEditorHost* work = work_form_host(shell)) work->activate_current_cell(*grid);
     });
-    const auto cut = [&list = s.list](FlexGrid* grid) { g_cut_selection(list, grid); };
+    const auto cut = [s](FlexGrid* grid) { g_cut_selection(s.list, s.shell, grid); };
     register_popup("Cut", cut);
-    register_popup("Copy", g_copy_selection);
+    const auto copy = [s](FlexGrid* grid) { g_copy_selection(s.shell, grid); };
+    register_popup("Copy", copy);
     const auto paste = [s](FlexGrid* grid) { g_paste(s, grid); };
     register_popup("Paste", paste);
     register_popup("Paste Frequencies", [s](FlexGrid*) { paste_frequencies(s); });
-    register_popup("Fill Down", [&headers](FlexGrid* grid) { g_fill_down(headers, grid); });
+    register_popup("Fill Down", [s](FlexGrid* grid) { g_fill_down(s, grid); });
     register_popup("Fill Series", [s](FlexGrid* grid) { fill_series(s, grid); });
     register_popup("Cut Line", on_rows(cut));
-    register_popup("Copy Line", on_rows(g_copy_selection));
+    register_popup("Copy Line", on_rows(copy));
     register_popup("Paste Line", on_rows(paste));
     register_popup("Insert Empty Line", [s](FlexGrid* grid) { insert_lines(s, grid); });
     register_popup("Clear Selected Line(s)", [&list = s.list, &state](FlexGrid* grid) {
         g_clear_selected_lines(list, state, grid);
     });
-    register_popup("Shift Up", [&list = s.list](FlexGrid* grid) { g_move_row_up(list, grid); });
-    register_popup("Shift Down", [&list = s.list](FlexGrid* grid) { g_move_row_down(list, grid); });
-    register_popup("Copy ID/Freq to Alpha Tag",
-                   [&headers](FlexGrid* grid) { g_copy_alpha(headers, grid); });
-    const auto in_case = [&headers](int mode) {
-        return [&headers, mode](FlexGrid* grid) { g_case_alpha_selection(headers, grid, mode); };
+    register_popup("Shift Up", [s](FlexGrid* grid) { g_move_row_up(s.list, s.shell, grid); });
+    register_popup("Shift Down", [s](FlexGrid* grid) { g_move_row_down(s.list, s.shell, grid); });
+    register_popup("Copy ID/Freq to Alpha Tag", [s](FlexGrid* grid) { g_copy_alpha(s, grid); });
+    const auto in_case = [s](int mode) {
+        return [s, mode](FlexGrid* grid) { g_case_alpha_selection(s, grid, mode); };
     };
     register_popup("Lower Case", in_case(kCaseLower));
     register_popup("Upper Case", in_case(kCaseUpper));
     register_popup("Special Case (Sample Text)", in_case(kCaseProper));
     register_popup("Delete",
-                   [&list = s.list, &state](FlexGrid* grid) { g_delete_cells(list, state, grid); });
-    register_popup("Select All", g_select_all);
+                   [s](FlexGrid* grid) { g_delete_cells(s.list, s.grid, s.shell, grid); });
+    register_popup("Select All", [s](FlexGrid* grid) { g_select_all(s.shell, grid); });
 }
 
 }  // namespace

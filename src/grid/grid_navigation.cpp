@@ -48,7 +48,7 @@ void enter_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
     if (s.shell.suppress_enter_cell == 1 || !grid) return;
     grid->setTag(grid->Text());
     s.grid.service_type_last_key = 0;
-    const QString header = g_get_header(grid);
+    const QString header = g_get_header(s.shell, grid);
     if (count_label) count_label->setText(QStringLiteral("-"));
     if (header.isEmpty()) return;
     g_show_set_bar(s, grid, option_combo);
@@ -57,7 +57,7 @@ void enter_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
 }
 
 void g_show_set_bar(const GridSessions& s, FlexGrid* grid, QComboBox* option_combo) {
-    const QString header = grid && grid->Col() > 0 ? g_get_header(grid) : QString();
+    const QString header = grid && grid->Col() > 0 ? g_get_header(s.shell, grid) : QString();
     GridEditorHost* work = work_form_host(s.shell);
     if (header.isEmpty()) {
         fill_cell_choices(s, option_combo, QString(), nullptr, QString());
@@ -70,9 +70,9 @@ void g_show_set_bar(const GridSessions& s, FlexGrid* grid, QComboBox* option_com
     if (work) work->set_edit_text(grid->Text());
 }
 
-void decr_celld(FlexGrid* grid) {
+void decr_celld(ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("decr_celld", false);
+        grid_trace_missing(shell, "decr_celld", false);
         return;
     }
     if (grid->Row() > 1) grid->setRow(grid->Row() - 1);
@@ -80,7 +80,7 @@ void decr_celld(FlexGrid* grid) {
 
 void incr_celld(const GridSessions& s, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("incr_celld", false);
+        grid_trace_missing(s.shell, "incr_celld", false);
         return;
     }
     bool added = false;

@@ -28,7 +28,7 @@ void g_show_set_bar(const GridSessions& s, FlexGrid* grid, QComboBox* option_com
 
 // One row up (not above row 1) or down; down from the last row adds a row and bands the grid
 // again, and passes over hidden rows.
-void decr_celld(FlexGrid* grid);
+void decr_celld(ShellState& shell, FlexGrid* grid);
 void incr_celld(const GridSessions& s, FlexGrid* grid);
 // After a commit with Tab: the next visible column of the current grid; the cursor stays
 // when no visible column follows.

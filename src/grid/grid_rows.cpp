@@ -64,9 +64,9 @@ void g_band_rows_with(ShellState& sh, const GridState& state, FlexGrid* grid, bo
     sh.suppress_enter_cell = 0;
 }
 
-void g_first_gol(FlexGrid* grid, int first_number, int mode) {
+void g_first_gol(ShellState& shell, FlexGrid* grid, int first_number, int mode) {
     if (!grid) {
-        grid_trace_missing("g_first_gol", false);
+        grid_trace_missing(shell, "g_first_gol", false);
         return;
     }
     grid->setRedraw(false);
@@ -79,9 +79,9 @@ void g_first_gol(FlexGrid* grid, int first_number, int mode) {
     grid->setRedraw(true);
 }
 
-void g_r_elines(FlexGrid* grid, int mode) {
+void g_r_elines(ShellState& shell, FlexGrid* grid, int mode) {
     if (!grid) {
-        grid_trace_missing("g_r_elines", false);
+        grid_trace_missing(shell, "g_r_elines", false);
         msg_box(QStringLiteral("error1"));
         return;
     }

@@ -14,9 +14,9 @@ void g_band_rows_with(ShellState& shell, const GridState& state, FlexGrid* grid,
 
 // Numbers the visible data rows (height not 0) first_number, first_number + 1, ...; hidden
 // rows keep their text. mode is unused.
-void g_first_gol(FlexGrid* grid, int first_number, int mode);
+void g_first_gol(ShellState& shell, FlexGrid* grid, int first_number, int mode);
 
 // Moves the rows in use to the top, in their order, and empties the rest. Mode 1 then drops
 // the empty rows (keeping one when none is in use); mode 0 keeps the row count. Column 0 is
 // not touched. No grid shows "error1".
-void g_r_elines(FlexGrid* grid, int mode);
+void g_r_elines(ShellState& shell, FlexGrid* grid, int mode);

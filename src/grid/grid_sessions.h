@@ -26,7 +26,3 @@ struct GridSessions {
     WindowRegistry& windows;
     CommandRegistry& commands;
 };
-
-// The sessions the composition root holds, for the engine's verbs not yet given the list
-// session they mark changed nor the shell state their column look-ups read.
-GridSessions held_grid_sessions();

@@ -14,6 +14,7 @@
 
 class FlexGrid;
 class GridEditorHost;
+struct ShellState;
 class QLineEdit;
 class QWidget;
 
@@ -67,7 +68,7 @@ struct GridState {
 
 // The guard of a routine given no grid: one trace line, the time then the routine's name
 // ("func " in front for a routine that returns a value) and " no_invoer".
-void grid_trace_missing(const char* routine, bool returns_value);
+void grid_trace_missing(ShellState& shell, const char* routine, bool returns_value);
 
 // Runs the cell check installed in state, or stores the text unchecked when none is installed.
 void run_cell_check(const GridState& state, FlexGrid& grid, QString& text);

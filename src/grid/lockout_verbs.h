@@ -4,11 +4,12 @@
 // cell counts as locked out when it reads "ON" in any letter case.
 
 class FlexGrid;
+struct GridSessions;
 
 // Empties every row locked out under "LockOut" (or else "Select") and puts the cursor on the
 // first cell.
-void g_clear_lockout_rows(FlexGrid* grid);
+void g_clear_lockout_rows(const GridSessions& s, FlexGrid* grid);
 // Empties the "LockOut" (or else "Skip") column and puts the cursor on the first cell.
-void g_unlock_all(FlexGrid* grid);
+void g_unlock_all(const GridSessions& s, FlexGrid* grid);
 // Empties the "LockOut" cell of one row, with the cursor on it.
-void g_unlock_row(FlexGrid* grid, int row);
+void g_unlock_row(const GridSessions& s, FlexGrid* grid, int row);

@@ -200,16 +200,16 @@ void g_grid_keydown(const GridSessions& s, FlexGrid* grid, int key_code, int shi
     if (shift & kCtrlMask) {
         if (key_code == 'C') return;
         if (key_code == 'U') {
-            g_move_row_up(s.list, grid);
+            g_move_row_up(s.list, s.shell, grid);
             return;
         }
         if (key_code == 'D') {
-            g_move_row_down(s.list, grid);
+            g_move_row_down(s.list, s.shell, grid);
             return;
         }
     }
     if (!grid) {
-        grid_trace_missing("g_grid_keydown", false);
+        grid_trace_missing(s.shell, "g_grid_keydown", false);
         return;
     }
     grid->setFillStyle(kFlexFillRepeat);

@@ -9,27 +9,27 @@
 namespace {
 
 // The copies of layout for the editing grid, its columns found by their headers.
-RecordCellCopies copies_for(const ShellState& shell, FlexGrid* grid,
+RecordCellCopies copies_for(ShellState& shell, FlexGrid* grid,
                             const std::vector<RecordColumnHeaders>& layout) {
     return record_cell_copies(
-        layout, [&shell, grid](const QString& h) { return g_get_colnum_with(shell, grid, h); });
+        layout, [&shell, grid](const QString& h) { return g_get_colnum(shell, grid, h); });
 }
 
-void load_columns(const ShellState& shell, FlexGrid* grid, const FlexGrid& record,
+void load_columns(ShellState& shell, FlexGrid* grid, const FlexGrid& record,
                   const std::vector<RecordColumnHeaders>& layout) {
     for (const RecordCellCopy& c : copies_for(shell, grid, layout))
         for (int r = 1; r < grid->Rows(); ++r) grid->copy_cell(record, r, c.record, r, c.editing);
 }
 
-void save_columns(const ShellState& shell, FlexGrid* grid, FlexGrid& record,
+void save_columns(ShellState& shell, FlexGrid* grid, FlexGrid& record,
                   const std::vector<RecordColumnHeaders>& layout) {
     for (const RecordCellCopy& c : copies_for(shell, grid, layout))
         for (int r = 1; r < grid->Rows(); ++r) record.copy_cell(*grid, r, c.editing, r, c.record);
 }
 
-void read_record_grid(const ShellState& shell, FlexGrid* grid, FlexGrid& record,
+void read_record_grid(ShellState& shell, FlexGrid* grid, FlexGrid& record,
                       const std::vector<RecordColumnHeaders>& layout, bool record_redraw_after) {
-    g_clear_grid(grid);
+    g_clear_grid(shell, grid);
     grid->setRedraw(false);
     record.setRedraw(false);
     load_columns(shell, grid, record, layout);
@@ -41,7 +41,7 @@ void read_record_grid(const ShellState& shell, FlexGrid* grid, FlexGrid& record,
 
 void g_read_opengrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_read_opengrid", false);
+        grid_trace_missing(shell, "g_read_opengrid", false);
         return;
     }
     read_record_grid(shell, grid, shell.opengrid, channel_record_columns(headers), false);
@@ -49,7 +49,7 @@ void g_read_opengrid(const GridHeaders& headers, ShellState& shell, FlexGrid* gr
 
 void g_read_topengrid(const GridHeaders& headers, ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_read_topengrid", false);
+        grid_trace_missing(shell, "g_read_topengrid", false);
         return;
     }
     read_record_grid(shell, grid, shell.topengrid,
@@ -60,11 +60,10 @@ namespace {
 
 // The record grid target becomes the grid's rows in the record columns; with blank_empties a
 // grid without any text leaves target empty.
-void write_record_grid(const ShellState& shell, const char* routine, FlexGrid* grid,
-                       FlexGrid& target, const std::vector<RecordColumnHeaders>& columns,
-                       bool blank_empties) {
+void write_record_grid(ShellState& shell, const char* routine, FlexGrid* grid, FlexGrid& target,
+                       const std::vector<RecordColumnHeaders>& columns, bool blank_empties) {
     if (!grid) {
-        grid_trace_missing(routine, false);
+        grid_trace_missing(shell, routine, false);
         return;
     }
     target.Clear();

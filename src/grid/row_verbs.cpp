@@ -69,10 +69,10 @@ bool empty_grid_row(FlexGrid& grid, int row) {
     return true;
 }
 
-void g_insert_lines(ListSession& list, const GridState& state, FlexGrid* grid) {
+void g_insert_lines(ListSession& list, const GridState& state, ShellState& shell, FlexGrid* grid) {
     if (!state.current_grid) return;
     if (!grid) {
-        grid_trace_missing("g_insert_lines", false);
+        grid_trace_missing(shell, "g_insert_lines", false);
         return;
     }
     const SavedSelection saved = save_selection(*grid);
@@ -113,17 +113,17 @@ void g_clear_column(ListSession& list, const GridState& state, FlexGrid* grid) {
     mark_current_system_changed(list);
 }
 
-void g_clear_row(ListSession& list, FlexGrid* grid, int row) {
+void g_clear_row(ListSession& list, ShellState& shell, FlexGrid* grid, int row) {
     if (!grid) {
-        grid_trace_missing("g_clear_row", false);
+        grid_trace_missing(shell, "g_clear_row", false);
         return;
     }
     if (empty_grid_row(*grid, row)) mark_current_system_changed(list);
 }
 
-void g_move_row_up(ListSession& list, FlexGrid* grid) {
+void g_move_row_up(ListSession& list, ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_move_row_up", false);
+        grid_trace_missing(shell, "g_move_row_up", false);
         return;
     }
     if (grid->RowSel() != grid->Row() || grid->Row() <= 1) {
@@ -133,9 +133,9 @@ void g_move_row_up(ListSession& list, FlexGrid* grid) {
     swap_rows(list, *grid, grid->Row(), grid->Row() - 1);
 }
 
-void g_move_row_down(ListSession& list, FlexGrid* grid) {
+void g_move_row_down(ListSession& list, ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_move_row_down", false);
+        grid_trace_missing(shell, "g_move_row_down", false);
         return;
     }
     if (grid->RowSel() != grid->Row()) return;
@@ -146,9 +146,9 @@ void g_move_row_down(ListSession& list, FlexGrid* grid) {
     swap_rows(list, *grid, grid->Row(), grid->Row() + 1);
 }
 
-void g_cleanup_grid(ListSession& list, FlexGrid* grid) {
+void g_cleanup_grid(ListSession& list, ShellState& shell, FlexGrid* grid) {
     if (!grid) {
-        grid_trace_missing("g_cleanup_grid", false);
+        grid_trace_missing(shell, "g_cleanup_grid", false);
         return;
     }
     grid->setRedraw(false);

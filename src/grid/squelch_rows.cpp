@@ -43,7 +43,7 @@ bool g_put_choice(const GridSessions& s, FlexGrid* grid, const QString& text,
     return true;
 }
 
-QString g_replace_squelch_codes(FlexGrid& grid, const QString& find_text,
+QString g_replace_squelch_codes(ListSession& list, FlexGrid& grid, const QString& find_text,
                                 const QString& replacement) {
     const SquelchColumns cols = squelch_columns(grid);
     if (cols.code <= 0 || find_text.isEmpty()) return {};
@@ -61,19 +61,18 @@ QString g_replace_squelch_codes(FlexGrid& grid, const QString& find_text,
         planned.emplace_back(r, *entry.code);
     }
     for (const auto& [r, code] : planned)
-        if (enter_squelch_code(grid, r, cols, code))
-            mark_current_system_changed(held_grid_sessions().list);
+        if (enter_squelch_code(grid, r, cols, code)) mark_current_system_changed(list);
     return {};
 }
 
-void g_fill_squelch_code(FlexGrid& grid, int source, int target) {
+void g_fill_squelch_code(ListSession& list, FlexGrid& grid, int source, int target) {
     const SquelchColumns cols = squelch_columns(grid);
     if (cols.code <= 0) return;
     if (enter_squelch_code(grid, target, cols, squelch_cell(grid, source, cols.code)))
-        mark_current_system_changed(held_grid_sessions().list);
+        mark_current_system_changed(list);
 }
 
-void g_put_squelch_code(FlexGrid& grid, int row, const SquelchCode& code) {
+void g_put_squelch_code(ListSession& list, FlexGrid& grid, int row, const SquelchCode& code) {
     if (enter_squelch_code(grid, row, squelch_columns(grid), code))
-        mark_current_system_changed(held_grid_sessions().list);
+        mark_current_system_changed(list);
 }

@@ -9,6 +9,7 @@
 
 class FlexGrid;
 struct GridSessions;
+struct ListSession;
 
 // A choice (an option list's entry, a set-bar value, a quick key's value) written into the
 // current cell, or into every selected cell when whole_selection is set. On the squelch-code
@@ -21,10 +22,10 @@ bool g_put_choice(const GridSessions& s, FlexGrid* grid, const QString& text, bo
 // Replace in the squelch-code column: each changed text enters as typed under its row's mode
 // (checks/squelch_cells.h). When a row refuses its new text nothing is replaced, and the
 // refusal is given with the row's number; "" when every row took its text.
-QString g_replace_squelch_codes(FlexGrid& grid, const QString& find_text,
+QString g_replace_squelch_codes(ListSession& list, FlexGrid& grid, const QString& find_text,
                                 const QString& replacement);
 
 // Row target is given row source's squelch code with its kind, and the mode it needs.
-void g_fill_squelch_code(FlexGrid& grid, int source, int target);
+void g_fill_squelch_code(ListSession& list, FlexGrid& grid, int source, int target);
 // Row row is given code, and the mode its kind needs.
-void g_put_squelch_code(FlexGrid& grid, int row, const SquelchCode& code);
+void g_put_squelch_code(ListSession& list, FlexGrid& grid, int row, const SquelchCode& code);

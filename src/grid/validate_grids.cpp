@@ -20,7 +20,7 @@ void valideer_procedure(const GridSessions& s) {
     std::vector<RejectedCell> rejected;
     auto check = [&](FlexGrid* grid) {
         // The label several grid helpers share.
-        if (!grid) grid_trace_missing("g_r_elines", false);
+        if (!grid) grid_trace_missing(sh, "g_r_elines", false);
         const QStringList stored = grid && work ? work->stored_lines(*grid) : QStringList();
         for (const RejectedCell& cell : g_check_grid(grid, settings, stored))
             rejected.push_back(cell);

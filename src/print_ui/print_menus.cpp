@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "core_ui/program.h"
 #include "editors/frm_mdi_editor.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/progress_pacer.h"

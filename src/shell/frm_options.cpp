@@ -10,8 +10,8 @@
 
 #include "core/file_dialog.h"
 #include "core/file_helpers.h"
+#include "core/settings_store.h"
 #include "core_ui/path_box.h"
-#include "core_ui/program_settings.h"
 #include "listfiles/list_session.h"
 #include "platform/numbers.h"
 #include "shell/settings_io.h"

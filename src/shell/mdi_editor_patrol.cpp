@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core_ui/program.h"
 #include "core_ui/widget_helpers.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_session.h"

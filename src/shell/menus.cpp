@@ -2,7 +2,6 @@
 
 #include <QHash>
 
-#include "core_ui/program.h"
 #include "listfiles/file_menu.h"
 #include "shell/shell_state.h"
 

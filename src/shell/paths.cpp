@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 
 #include "core/file_helpers.h"
-#include "core_ui/program.h"
 #include "listfiles/list_session.h"
 #include "platform/process_lock.h"
 #include "shell/shell_sessions.h"

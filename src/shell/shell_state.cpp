@@ -1,6 +1,5 @@
 #include "shell/shell_state.h"
 
-#include "core_ui/program.h"
 #include "platform/numbers.h"
 
 namespace {

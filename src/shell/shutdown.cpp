@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "core/file_helpers.h"
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "listfiles/list_session.h"
 #include "platform/prompter.h"
 #include "shell/paths.h"

@@ -6,8 +6,7 @@
 #include <QTimer>
 
 #include "core/file_helpers.h"
-#include "core_ui/program.h"
-#include "core_ui/program_settings.h"
+#include "core/settings_store.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_session.h"
 #include "listfiles/profiles.h"
@@ -28,7 +27,6 @@
 #include "vocabulary/grid_setup.h"
 #include "vocabulary/service_types.h"
 #include "vocabulary/tone_tables.h"
-#include "vocabulary_ui/grid_headers.h"
 
 void set_scanner(const ShellSessions& given) {
     ListSettings& p = given.list.settings;

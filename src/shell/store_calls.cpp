@@ -1,6 +1,5 @@
 #include "shell/store_calls.h"
 
-#include "core_ui/program.h"
 #include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/menus.h"

@@ -151,7 +151,7 @@ void frm_efill::show_grid_options() {
     // The options show only where the grid has their column.
     FlexGrid* g = target_grid();
     const auto has = [this, g](const QString& header) {
-        return g && g_get_colnum_with(shell_, g, header) >= 0;
+        return g && g_get_colnum(shell_, g, header) >= 0;
     };
     const bool mode = has(QStringLiteral("Mode"));
     ef[11]->setVisible(mode);
@@ -247,12 +247,12 @@ bool frm_efill::Command5_Click() {
     in.avoid = ef[4]->isChecked();
     in.avoid_text = ec[4]->currentText();
     EasyFillColumns cols;
-    cols.sq_code = g_get_colnum_with(shell_, g, headers_.sq_code_column);
-    cols.sq_mode = g_get_colnum_with(shell_, g, QStringLiteral("SQ Mode"));
-    cols.mode = g_get_colnum_with(shell_, g, QStringLiteral("Mode"));
-    cols.attenuator = g_get_colnum_with(shell_, g, QStringLiteral("Attenuator"));
-    cols.delay = g_get_colnum_with(shell_, g, QStringLiteral("Delay Time"));
-    cols.avoid = g_get_colnum_with(shell_, g, QStringLiteral("Avoid"));
+    cols.sq_code = g_get_colnum(shell_, g, headers_.sq_code_column);
+    cols.sq_mode = g_get_colnum(shell_, g, QStringLiteral("SQ Mode"));
+    cols.mode = g_get_colnum(shell_, g, QStringLiteral("Mode"));
+    cols.attenuator = g_get_colnum(shell_, g, QStringLiteral("Attenuator"));
+    cols.delay = g_get_colnum(shell_, g, QStringLiteral("Delay Time"));
+    cols.avoid = g_get_colnum(shell_, g, QStringLiteral("Avoid"));
     const int other_kind = run_easy_fill(*g, in, cols, shell_.num_offs, list_.settings);
     Text1->setText(in.from);
     Text2->setText(in.to);

@@ -14,7 +14,6 @@
 
 #include "card/hp_card.h"
 #include "card_ui/install_card.h"
-#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
 #include "platform/text_file.h"

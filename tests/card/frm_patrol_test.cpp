@@ -14,7 +14,6 @@
 #include "card/scanner_detection.h"
 #include "card_ui/install_card.h"
 #include "core_ui/list_view_helpers.h"
-#include "core_ui/program.h"
 #include "editors/frm_edit_fav.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/list_document.h"

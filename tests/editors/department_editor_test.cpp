@@ -10,7 +10,6 @@
 #include "browser/browser_popup.h"
 #include "browser/browser_sessions.h"
 #include "core/csv_fields.h"
-#include "core_ui/program.h"
 #include "editors/cell_edit_controls.h"
 #include "editors/department_files.h"
 #include "editors/editor_hooks.h"

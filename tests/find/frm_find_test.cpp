@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "checks/cell_check.h"
-#include "core_ui/program.h"
 #include "find_ui/find_windows.h"
 #include "grid/find_replace.h"
 #include "grid/grid_host.h"

@@ -41,7 +41,7 @@ TEST_F(GridTest, CopyAlphaFillsEmptyTagsFromEachKindOfKey) {
     };
     list_settings().current_system = 8;
     for (const Case& c : cases) {
-        g_copy_alpha(sessions->grid_headers, c.grid);
+        g_copy_alpha(grid_sessions_for_test(), c.grid);
         EXPECT_EQ(rows_of(*c.grid, 2), QString::fromLatin1(c.expected)) << c.what;
         EXPECT_TRUE(c.grid->Redraw()) << c.what;
     }
@@ -54,7 +54,7 @@ TEST_F(GridTest, CopyAlphaFillsEmptyTagsFromEachKindOfKey) {
     tags_only.setTextMatrix(0, 1, u"Name"_s);
     tags_only.setTextMatrix(0, 2, u"Alpha Tag"_s);
     tags_only.setTextMatrix(1, 1, u"x"_s);
-    g_copy_alpha(sessions->grid_headers, &tags_only);
+    g_copy_alpha(grid_sessions_for_test(), &tags_only);
     EXPECT_EQ(tags_only.TextMatrix(1, 2), QString());
     EXPECT_TRUE(tags_only.Redraw());
 }
@@ -73,14 +73,14 @@ TEST_F(GridTest, UidPrefixesGoOnAndComeOffOncePerCall) {
         for (int r = 1; r <= 6; ++r) out << units.TextMatrix(r, 2);
         return out.join(u'|');
     };
-    g_add_uid_prefix(sessions->grid_headers, &units);
+    g_add_uid_prefix(grid_sessions_for_test(), &units);
     EXPECT_EQ(tag_list(), u"UID:uid:7|UID:Main|UID:|UID:UID:x|UID:|Gate"_s);
-    g_remove_uid_prefix(sessions->grid_headers, &units);
+    g_remove_uid_prefix(grid_sessions_for_test(), &units);
     EXPECT_EQ(tag_list(), u"uid:7|Main||UID:x||Gate"_s);
 
     // The channel grid has no "Unit ID" column: nothing changes.
     set_cell(1, u"Alpha Tag"_s, u"Tag"_s);
-    g_add_uid_prefix(sessions->grid_headers, &grid);
+    g_add_uid_prefix(grid_sessions_for_test(), &grid);
     EXPECT_EQ(cell(1, u"Alpha Tag"_s), u"Tag"_s);
 }
 
@@ -105,10 +105,10 @@ TEST_F(GridTest, AlignmentPadsInTheJustifyWidthAndKeepsALongName) {
     for (const Case& c : cases) {
         set_cell(1, u"Alpha Tag"_s,
                  c.text ? QString::fromLatin1(c.text) : u"  "_s + QString(40, u'n'));
-        g_align_text(sessions->list.settings, &grid, u"Alpha Tag"_s, c.mode);
+        g_align_text(grid_sessions_for_test(), &grid, u"Alpha Tag"_s, c.mode);
         EXPECT_EQ(cell(1, u"Alpha Tag"_s), c.expected) << c.mode << " " << (c.text ? c.text : "40");
     }
-    g_align_text(sessions->list.settings, &grid, u"Comments"_s, kAlignTrim);
+    g_align_text(grid_sessions_for_test(), &grid, u"Comments"_s, kAlignTrim);
     EXPECT_TRUE(grid.Redraw());
 }
 
@@ -125,23 +125,23 @@ TEST_F(GridTest, CaseModesRewriteEveryTagOrTheSelectedTags) {
     };
     for (const auto& c : cases) {
         set_cell(3, u"Alpha Tag"_s, QString::fromLatin1(c.text));
-        g_case_alpha(sessions->grid_headers, &grid, c.mode);
+        g_case_alpha(grid_sessions_for_test(), &grid, c.mode);
         EXPECT_EQ(cell(3, u"Alpha Tag"_s), QString::fromLatin1(c.expected)) << c.text;
     }
 
     for (int r = 1; r <= 3; ++r) set_cell(r, u"Alpha Tag"_s, u"ab"_s);
     go_to(2, u"Alpha Tag"_s);
     grid.setRowSel(3);
-    g_case_alpha_selection(sessions->grid_headers, &grid, kCaseUpper);
+    g_case_alpha_selection(grid_sessions_for_test(), &grid, kCaseUpper);
     EXPECT_EQ(rows_of(grid, col_of(u"Alpha Tag"_s)), u"ab|AB|AB"_s);
 
     // Into the next column, in another column, or dragged upwards: nothing changes.
     grid.setColSel(col_of(u"Alpha Tag"_s) + 1);
-    g_case_alpha_selection(sessions->grid_headers, &grid, kCaseLower);
+    g_case_alpha_selection(grid_sessions_for_test(), &grid, kCaseLower);
     go_to(1, u"Mode"_s);
-    g_case_alpha_selection(sessions->grid_headers, &grid, kCaseLower);
+    g_case_alpha_selection(grid_sessions_for_test(), &grid, kCaseLower);
     go_to(3, u"Alpha Tag"_s);
     grid.setRowSel(1);
-    g_case_alpha_selection(sessions->grid_headers, &grid, kCaseLower);
+    g_case_alpha_selection(grid_sessions_for_test(), &grid, kCaseLower);
     EXPECT_EQ(rows_of(grid, col_of(u"Alpha Tag"_s)), u"ab|AB|AB"_s);
 }

@@ -1,6 +1,11 @@
 // Fill down, number series and tone series.
 #include "grid/fill_verbs.h"
 
+#include <functional>
+
+#include "app/program_sessions.h"
+#include "grid/alpha_tools.h"
+#include "grid/find_replace.h"
 #include "grid/grid_columns.h"
 #include "grid_fixture.h"
 #include "listfiles_ui/program_session.h"
@@ -36,7 +41,7 @@ TEST_F(FillVerbs, FillDownCopiesTheFirstVisibleCellIntoTheVisibleRows) {
     grid.setColWidth(col_of(u"SQ Mode"_s), 0);  // hidden columns are filled all the same
     select(u"Mode"_s, 3, 8);
     grid.setColSel(col_of(u"SQ Mode"_s));
-    g_fill_down(sessions->grid_headers, &grid);
+    g_fill_down(grid_sessions_for_test(), &grid);
     EXPECT_EQ(column(u"Mode"_s, 3, 8), u"m3|m4|m4|m6|m4|m4"_s);
     EXPECT_EQ(column(u"SQ Mode"_s, 3, 8), u"s3|s4|s4|s6|s4|s4"_s);
     EXPECT_EQ(grid.selection(), (FlexRange{3, col_of(u"Mode"_s), 8, col_of(u"SQ Mode"_s)}));
@@ -50,13 +55,13 @@ TEST_F(FillVerbs, FillDownLeavesProtectedColumnsAndUpwardSelectionsAlone) {
     grid.set_cursor(1, 4);
     grid.setRowSel(3);
     grid.setColSel(5);
-    g_fill_down(sessions->grid_headers, &grid);
+    g_fill_down(grid_sessions_for_test(), &grid);
     EXPECT_EQ(grid.TextMatrix(2, 4), QString()) << "an \"index\" column is never filled";
     EXPECT_EQ(cell(3, u"SQ Mode"_s), u"FM"_s);
 
     set_cell(5, u"SQ Mode"_s, u"CTCSS"_s);
     select(u"SQ Mode"_s, 5, 4);
-    g_fill_down(sessions->grid_headers, &grid);
+    g_fill_down(grid_sessions_for_test(), &grid);
     EXPECT_EQ(cell(4, u"SQ Mode"_s), QString()) << "a selection dragged upwards fills nothing";
 }
 
@@ -85,7 +90,7 @@ TEST_F(FillVerbs, NumberSeriesContinueTheTrailingNumber) {
         set_cell(1, u"Alpha Tag"_s, QString::fromLatin1(c.start));
         set_cell(2, u"Alpha Tag"_s, QString::fromLatin1(c.below));
         select(u"Alpha Tag"_s, 1, 4);
-        g_fill_series(sessions->grid, &grid);
+        g_fill_series(grid_sessions_for_test(), &grid);
         EXPECT_EQ(column(u"Alpha Tag"_s, 1, 4), QString::fromLatin1(c.filled)) << c.start;
         EXPECT_TRUE(grid.Visible() && grid.Redraw()) << c.start;
     }
@@ -95,7 +100,7 @@ TEST_F(FillVerbs, SeriesEndOnTheLastRowAndCountHiddenRows) {
     set_cell(1, u"NumberTag"_s, u"5"_s);
     grid.setRowHeight(2, 0);
     select(u"NumberTag"_s, 1, 3);
-    g_fill_series(sessions->grid, &grid);
+    g_fill_series(grid_sessions_for_test(), &grid);
     EXPECT_EQ(column(u"NumberTag"_s, 1, 3), u"5|6|7"_s);
     EXPECT_EQ(grid.Row(), 3);
     EXPECT_EQ(list_settings().unsaved_changes, 1);
@@ -107,11 +112,11 @@ TEST_F(FillVerbs, SeriesNeedOneColumnAndACurrentGrid) {
     for (auto verb : {g_fill_series, g_fill_tone_series}) {
         select(u"Alpha Tag"_s, 1, 3);
         grid.setColSel(col_of(u"Alpha Tag"_s) + 1);
-        verb(sessions->grid, &grid);
+        verb(grid_sessions_for_test(), &grid);
         go_to(1, u"SQ Code"_s);
         grid.setRowSel(3);
         grid_state().current_grid = nullptr;
-        verb(sessions->grid, &grid);
+        verb(grid_sessions_for_test(), &grid);
         grid_state().current_grid = &grid;
     }
     EXPECT_EQ(column(u"Alpha Tag"_s, 2, 3) + column(u"SQ Code"_s, 2, 3), u"||"_s);
@@ -141,7 +146,7 @@ TEST_F(FillVerbs, ToneSeriesWalkTheToneTablesToTheirEnd) {
         set_code(1, c.kind, QString::fromLatin1(c.start));
         for (int r = 2; r <= 4; ++r) set_cell(r, u"SQ Code"_s, u"x"_s);
         select(u"SQ Code"_s, 1, 4);
-        g_fill_tone_series(sessions->grid, &grid);
+        g_fill_tone_series(grid_sessions_for_test(), &grid);
         EXPECT_EQ(column(u"SQ Code"_s, 1, 4), QString::fromLatin1(c.filled)) << c.start;
         EXPECT_EQ(column(u"SQ Mode"_s, 1, 4), QString::fromLatin1(c.modes)) << c.start;
         if (c.kind == K::Dcs || c.kind == K::Ctcss) {
@@ -161,10 +166,43 @@ TEST_F(FillVerbs, FillDownGivesASquelchCodeItsKindAndTheModeOfIt) {
         const char* modes[] = {"", "All", "CTCSS", "P25", "RAN"};
         for (int r = 2; r <= 6; ++r) set_cell(r, u"SQ Mode"_s, QString::fromLatin1(modes[r - 2]));
         select(u"SQ Code"_s, 1, 6);
-        g_fill_down(sessions->grid_headers, &grid);
+        g_fill_down(grid_sessions_for_test(), &grid);
         EXPECT_EQ(column(u"SQ Code"_s, 1, 6), u"023|023|023|023|023|023"_s);
         const QString m = QString::fromLatin1(mode);
         EXPECT_EQ(column(u"SQ Mode"_s, 1, 6), QStringList(6, m).join(u'|'));
         for (int r = 2; r <= 6; ++r) EXPECT_EQ(code_kind(r), kind) << r;
     }
+}
+
+// A verb marks the list of the sessions it is given and traces a missing grid into their shell:
+// a second program's verbs leave the first program's list and trace alone.
+TEST_F(FillVerbs, VerbsChangeOnlyTheSessionsTheyAreGiven) {
+    ProgramSessions other;
+    load_grid_headers(other.grid_headers);
+    const GridSessions theirs = ::grid_sessions(other);
+    const std::pair<const char*, std::function<void(FlexGrid*)>> verbs[] = {
+        {"g_fill_down", [&](FlexGrid* g) { g_fill_down(theirs, g); }},
+        {"g_replace_in_column",
+         [&](FlexGrid* g) {
+             g_replace_in_column(other.list, other.shell, g, u"Mode"_s, u"a"_s, u"b"_s);
+         }},
+        {"g_copy_alpha", [&](FlexGrid* g) { g_copy_alpha(theirs, g); }},
+    };
+    for (const auto& [routine, verb] : verbs) {
+        other.list.settings.unsaved_changes = 0;
+        set_cell(1, u"Mode"_s, u"a"_s);
+        set_cell(2, u"Mode"_s, u"x"_s);
+        set_cell(1, u"Frequency"_s, u"151.0000"_s);
+        set_cell(1, grid_headers().tag_column, QString());
+        select(u"Mode"_s, 1, 2);
+        verb(&grid);
+        EXPECT_EQ(other.list.settings.unsaved_changes, 1) << routine;
+        verb(nullptr);
+        ASSERT_FALSE(other.shell.List1.isEmpty()) << routine;
+        EXPECT_TRUE(
+            other.shell.List1.last().endsWith(QString::fromLatin1(routine) + u" no_invoer"_s))
+            << other.shell.List1.last().toStdString();
+    }
+    EXPECT_EQ(list_settings().unsaved_changes, 0);
+    EXPECT_TRUE(shell().List1.isEmpty());
 }

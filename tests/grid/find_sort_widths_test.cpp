@@ -86,21 +86,21 @@ TEST_F(GridTest, StoredWidthsReachAnotherGridOfTheSameColumns) {
     setup_grid(other, grid_headers(), list_settings(), settings_store());
     for (int c = 1; c < grid.Cols(); ++c) grid.setColWidth(c, 500 + 10 * c);
     other.setColWidth(0, 333);
-    g_store_widths(sessions->list.settings, &grid, 0);
-    g_restore_widths(sessions->list.settings, &other, 0);
+    g_store_widths(sessions->list.settings, sessions->shell, &grid, 0);
+    g_restore_widths(sessions->list.settings, sessions->shell, &other, 0);
     for (int c = 1; c < grid.Cols(); ++c) EXPECT_EQ(other.ColWidth(c), 500 + 10 * c) << c;
     EXPECT_EQ(other.ColWidth(0), 333) << "the number column keeps its width";
 
     const auto before = list_settings().col_width_table;
     grid.setColWidth(1, 4000);
     for (int kind : {-1, 6}) {
-        g_store_widths(sessions->list.settings, &grid, kind);
-        g_restore_widths(sessions->list.settings, &other, kind);
+        g_store_widths(sessions->list.settings, sessions->shell, &grid, kind);
+        g_restore_widths(sessions->list.settings, sessions->shell, &other, kind);
     }
     EXPECT_EQ(list_settings().col_width_table, before);
     EXPECT_EQ(other.ColWidth(1), 510);
 
-    g_store_widths(sessions->list.settings, &grid, 3);
+    g_store_widths(sessions->list.settings, sessions->shell, &grid, 3);
     EXPECT_EQ(list_settings().col_width_table[1][3], 4000);
     EXPECT_EQ(list_settings().col_width_table[1][0], 510) << "each kind has its own slots";
 }

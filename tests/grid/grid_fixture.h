@@ -9,7 +9,6 @@
 #include <map>
 
 #include "core/squelch_code.h"
-#include "core_ui/program.h"
 #include "grid/grid_host.h"
 #include "grid/grid_sessions.h"
 #include "grid/grid_state.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Finds the model libraries' calls of the ui libraries' accessors of program-wide objects
-// (program(), store(), shell(), ...): a model function is given the document or the
-// part it reads, so that its signature says what it reads and changes. The accessors are read
-// from the ui libraries' headers, so a new one is known the day it is written. What is left
-// is allowed by file in an allow-list that may only shrink.
+// (the desktop's prompter, and whatever a ui header adds): a model function is given the
+// document or the part it reads, so that its signature says what it reads and changes. The
+// accessors are read from the ui libraries' headers, so a new one is known the day it is written.
+// What is left is allowed by file in an allow-list that may only shrink.
 
 #include <QSet>
 #include <QString>
@@ -20,8 +20,8 @@ struct Accessor {
 // The accessors the headers of ui_folders under source_root declare: each function at
 // namespace scope that returns something and can be called without arguments, and whose body
 // in a ui folder reaches the program's state: a mutable global of its folder or a mutable
-// static of its own, or such a function (program() reaches its global, held_session<T>()
-// program(), held_grid_sessions() held_session<T>()). By name, in name order.
+// static of its own, or such a function (qt_prompter() reaches its global, a function calling
+// it reaches it too). By name, in name order.
 std::vector<Accessor> ui_accessors(const QString& source_root, const QSet<QString>& ui_folders);
 
 struct AccessorFinding {

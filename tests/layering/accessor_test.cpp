@@ -31,9 +31,9 @@ TEST(AccessorTest, TheModelLibrariesCallNoAccessorTheAllowListDoesNotAllow) {
     ASSERT_FALSE(graph.isEmpty());
     ASSERT_FALSE(allowed.isEmpty());
     const std::vector<Accessor> accessors = ui_accessors(src, ui_folders(graph));
-    // Some of the program's own, each reached another way, to show that the reading finds them.
+    // The desktop's own, installed once a process, to show that the reading finds what is left.
     const QString known = names_of(accessors);
-    for (const char* name : {"program", "held_session", "qt_prompter"})
+    for (const char* name : {"qt_prompter", "wait_cursor_indicator"})
         EXPECT_TRUE(known.split(u' ').contains(QString::fromLatin1(name)))
             << name << " in " << known.toStdString();
     const auto found = unallowed_accessor_calls(src, model_folders(graph), accessors, allowed);

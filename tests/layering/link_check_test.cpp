@@ -1,6 +1,7 @@
 // Each model library is linked on its own with what its line gives it (tests/CMakeLists.txt,
 // zorm_link_check), so that one reaching program-wide state does not link. The probe is a model
-// library of this build linked by that same function: once calling program(), once not.
+// library of this build linked by that same function: once calling the desktop's prompter,
+// once not.
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,10 @@ ToolRun build_target(const QString& target) {
                     QStringLiteral(ZORM_BUILD_DIR), 280000);
 }
 
-TEST(LinkCheckTest, AModelLibraryCallingProgramDoesNotLinkWithItsLine) {
+TEST(LinkCheckTest, AModelLibraryCallingAUiAccessorDoesNotLinkWithItsLine) {
     const ToolRun built = build_target(QStringLiteral("zorm_link_probe_calling_link_check"));
     EXPECT_NE(built.status, 0);
-    EXPECT_TRUE(built.output.contains(QStringLiteral("undefined reference to `program()'")))
+    EXPECT_TRUE(built.output.contains(QStringLiteral("undefined reference to `qt_prompter()'")))
         << built.output.toStdString();
 }
 

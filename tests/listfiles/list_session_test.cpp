@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core_ui/program.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles_ui/program_session.h"
 #include "support/test_env.h"

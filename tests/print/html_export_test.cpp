@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include "core_ui/program.h"
 #include "grid/grid_host.h"
 #include "grid/grid_state.h"
 #include "listfiles_ui/program_session.h"

@@ -1,6 +1,6 @@
 // The shell's parts live in the ProgramSessions they belong to: a second program keeps its own
 // windows, commands and folder roots, and what the shell installs serves the sessions it was
-// given, whichever are held.
+// given.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,6 @@
 
 class ShellSessionsTest : public ZormTest {
   protected:
-    void TearDown() override {
-        // The fixture's sessions are held again before the other program's go.
-        hold_program_sessions(*sessions);
-        ZormTest::TearDown();
-    }
     ProgramSessions other;
 };
 
@@ -28,14 +23,12 @@ TEST_F(ShellSessionsTest, ASecondProgramKeepsItsOwnWindowsAndCommands) {
     register_command(sessions->commands, QStringLiteral("mnu_help"), QStringLiteral("Manual"),
                      [&](int) { ++run; });
 
-    hold_program_sessions(other);
     EXPECT_FALSE(window_registered(other.windows, QStringLiteral("frm_first")));
     EXPECT_TRUE(registered_windows(other.windows).isEmpty());
     EXPECT_FALSE(run_command(other.commands, other.shell, QStringLiteral("mnu_help"),
                              QStringLiteral("Manual")));
     register_window(other.windows, QStringLiteral("frm_second"), {[&](bool) { shown += 10; }, {}});
 
-    hold_program_sessions(*sessions);
     EXPECT_EQ(registered_windows(sessions->windows), QStringList{QStringLiteral("frm_first")});
     EXPECT_FALSE(show_window(sessions->windows, QStringLiteral("frm_second"), false));
     EXPECT_TRUE(show_window(sessions->windows, QStringLiteral("frm_first"), false));

@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/settings_backend.h"
 
@@ -27,15 +26,12 @@ void ZormTest::SetUp() {
 void ZormTest::TearDown() {
     settings_backend::set_file_path(QString());
     set_credential_store(nullptr);
-    reset_program();
     set_test_sessions(nullptr);
     sessions.reset();
 }
 
 void ZormTest::start_fresh_program() {
-    reset_program();
     sessions = std::make_unique<ProgramSessions>();
-    hold_program_sessions(*sessions);
     set_test_sessions(sessions.get());
 }
 

@@ -150,7 +150,7 @@ bool g_put_choice(FlexGrid* grid, const QString& text, bool whole_selection) {
 }
 
 void g_insert_lines(const GridState& state, FlexGrid* grid) {
-    g_insert_lines(test_sessions().list, state, grid);
+    g_insert_lines(test_sessions().list, state, test_sessions().shell, grid);
 }
 
 void g_clear_selected_lines(const GridState& state, FlexGrid* grid) {
@@ -162,25 +162,83 @@ void g_clear_column(const GridState& state, FlexGrid* grid) {
 }
 
 void g_clear_row(FlexGrid* grid, int row) {
-    g_clear_row(test_sessions().list, grid, row);
+    g_clear_row(test_sessions().list, test_sessions().shell, grid, row);
 }
 
 void g_move_row_up(FlexGrid* grid) {
-    g_move_row_up(test_sessions().list, grid);
+    g_move_row_up(test_sessions().list, test_sessions().shell, grid);
 }
 
 void g_move_row_down(FlexGrid* grid) {
-    g_move_row_down(test_sessions().list, grid);
+    g_move_row_down(test_sessions().list, test_sessions().shell, grid);
 }
 
 void g_cleanup_grid(FlexGrid* grid) {
-    g_cleanup_grid(test_sessions().list, grid);
+    g_cleanup_grid(test_sessions().list, test_sessions().shell, grid);
 }
 
 void g_cut_selection(FlexGrid* grid) {
-    g_cut_selection(test_sessions().list, grid);
+    g_cut_selection(test_sessions().list, test_sessions().shell, grid);
 }
 
 void g_delete_cells(const GridState& state, FlexGrid* grid) {
-    g_delete_cells(test_sessions().list, state, grid);
+    g_delete_cells(test_sessions().list, state, test_sessions().shell, grid);
+}
+
+void g_copy_selection(FlexGrid* grid) {
+    g_copy_selection(test_sessions().shell, grid);
+}
+
+void g_select_all(FlexGrid* grid) {
+    g_select_all(test_sessions().shell, grid);
+}
+
+int g_get_colnum(FlexGrid* grid, const QString& header) {
+    return g_get_colnum(test_sessions().shell, grid, header);
+}
+
+QString g_get_header(FlexGrid* grid) {
+    return g_get_header(test_sessions().shell, grid);
+}
+
+void g_clear_grid(FlexGrid* grid) {
+    g_clear_grid(test_sessions().shell, grid);
+}
+
+bool g_remove_hidd(FlexGrid* grid) {
+    return g_remove_hidd(test_sessions().shell, grid);
+}
+
+void g_first_gol(FlexGrid* grid, int first_number, int mode) {
+    g_first_gol(test_sessions().shell, grid, first_number, mode);
+}
+
+void g_r_elines(FlexGrid* grid, int mode) {
+    g_r_elines(test_sessions().shell, grid, mode);
+}
+
+void decr_celld(FlexGrid* grid) {
+    decr_celld(test_sessions().shell, grid);
+}
+
+int g_find_mark(FlexGrid* grid, const QString& header, const QString& search) {
+    return g_find_mark(test_sessions().shell, grid, header, search);
+}
+
+void g_replace_in_column(FlexGrid* grid, const QString& header, const QString& find_text,
+                         const QString& replacement) {
+    g_replace_in_column(test_sessions().list, test_sessions().shell, grid, header, find_text,
+                        replacement);
+}
+
+void g_clear_lockout_rows(FlexGrid* grid) {
+    g_clear_lockout_rows(grid_sessions_for_test(), grid);
+}
+
+void g_unlock_all(FlexGrid* grid) {
+    g_unlock_all(grid_sessions_for_test(), grid);
+}
+
+void g_unlock_row(FlexGrid* grid, int row) {
+    g_unlock_row(grid_sessions_for_test(), grid, row);
 }

@@ -7,10 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "grid/alpha_tools.h"
 #include "grid/bulk_fields.h"
 #include "grid/cell_editors.h"
 #include "grid/cell_keys.h"
 #include "grid/clipboard.h"
+#include "grid/column_widths.h"
+#include "grid/fill_verbs.h"
+#include "grid/find_replace.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_commands.h"
 #include "grid/grid_events.h"
@@ -19,6 +23,7 @@
 #include "grid/grid_rows.h"
 #include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
+#include "grid/lockout_verbs.h"
 #include "grid/quick_entry.h"
 #include "grid/record_copy.h"
 #include "grid/row_verbs.h"
@@ -88,3 +93,21 @@ void g_move_row_down(FlexGrid* grid);
 void g_cleanup_grid(FlexGrid* grid);
 void g_cut_selection(FlexGrid* grid);
 void g_delete_cells(const GridState& state, FlexGrid* grid);
+void g_copy_selection(FlexGrid* grid);
+void g_select_all(FlexGrid* grid);
+
+// The column look-ups, row numbering and grid-wide verbs, tracing into the running test's
+// shell state.
+int g_get_colnum(FlexGrid* grid, const QString& header);
+QString g_get_header(FlexGrid* grid);
+void g_clear_grid(FlexGrid* grid);
+bool g_remove_hidd(FlexGrid* grid);
+void g_first_gol(FlexGrid* grid, int first_number, int mode);
+void g_r_elines(FlexGrid* grid, int mode);
+void decr_celld(FlexGrid* grid);
+int g_find_mark(FlexGrid* grid, const QString& header, const QString& search);
+void g_replace_in_column(FlexGrid* grid, const QString& header, const QString& find_text,
+                         const QString& replacement);
+void g_clear_lockout_rows(FlexGrid* grid);
+void g_unlock_all(FlexGrid* grid);
+void g_unlock_row(FlexGrid* grid, int row);

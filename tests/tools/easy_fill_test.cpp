@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "core/list_settings.h"
-#include "core_ui/program.h"
 #include "platform/flex_grid.h"
 #include "support/test_env.h"
 

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core_ui/program.h"
 #include "editors/editor_windows.h"
 #include "editors/frm_mdi_editor.h"
 #include "grid/grid_columns.h"

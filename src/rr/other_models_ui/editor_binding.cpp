@@ -12,9 +12,11 @@
 void bind_editor_members(EditorMembers& members, const GridSessions& s) {
     const ShellState& shell = s.shell;
     members.verbs.g_get_colnum = [&sh = s.shell](FlexGrid* grid, const QString& header) {
-        return g_get_colnum_with(sh, grid, header);
+        return g_get_colnum(sh, grid, header);
     };
-    members.verbs.g_r_elines = g_r_elines;
+    members.verbs.g_r_elines = [&sh = s.shell](FlexGrid* grid, int mode) {
+        g_r_elines(sh, grid, mode);
+    };
     members.verbs.g_apply_bulk_fields = [&fields = s.bulk_fields, &sh = s.shell](
                                             FlexGrid* grid, int kind, int row) {
         g_apply_bulk_fields(fields, sh, grid, kind, row);
@@ -23,7 +25,9 @@ void bind_editor_members(EditorMembers& members, const GridSessions& s) {
                                                                  bool skip) {
         g_band_rows_with(sh, state, grid, renumber, skip);
     };
-    members.verbs.g_first_gol = g_first_gol;
+    members.verbs.g_first_gol = [&sh = s.shell](FlexGrid* grid, int first_number, int mode) {
+        g_first_gol(sh, grid, first_number, mode);
+    };
     // Only the bank grids of element 0 exist here; the main window offers nothing, so its own
     // argument-less Command11_Click is never taken for the one the builders call.
     auto* editor = qobject_cast<frm_mdi_editor*>(shell.work_form.data());

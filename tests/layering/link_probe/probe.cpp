@@ -1,13 +1,14 @@
 // The model library LinkCheckTest links as every model library is checked: with the call, it
-// reaches program-wide state that its line does not give it; without, it is the same library
-// keeping the rule. It includes no header, so it builds whatever the libraries hold.
+// reaches the desktop's prompter, state of a ui library that its line does not give it;
+// without, it is the same library keeping the rule. It includes no header, so it builds
+// whatever the libraries hold.
 
-#ifdef ZORM_PROBE_CALLS_PROGRAM
-struct Program;
-Program& program();
+#ifdef ZORM_PROBE_CALLS_UI
+struct Prompter;
+Prompter& qt_prompter();
 
-Program& probe_program() {
-    return program();
+Prompter& probe_prompter() {
+    return qt_prompter();
 }
 #else
 int probe_value() {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/csv_fields.h"
-#include "core_ui/program.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/text_file.h"
 #include "rr/builder/builder_state.h"

@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QTimer>
 
-#include "core_ui/program.h"
 #include "rr/client/client_helpers.h"
 #include "rr/client/rr_lookup_tables.h"
 #include "rr/client/rr_tables.h"

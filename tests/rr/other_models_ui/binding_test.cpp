@@ -3,7 +3,6 @@
 
 #include <QMap>
 
-#include "core_ui/program.h"
 #include "editors/frm_mdi_editor.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"

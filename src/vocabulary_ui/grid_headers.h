@@ -1,2 +1,0 @@
-#pragma once
-#include "vocabulary/grid_layouts.h"
