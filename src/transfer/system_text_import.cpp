@@ -17,6 +17,7 @@
 #include "store/node_keys.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
+#include "store/systems.h"
 #include "transfer/department_lines.h"
 #include "transfer/department_records.h"
 #include "transfer/quoted_fields.h"
@@ -66,6 +67,40 @@ bool readable_nac(const QString& nac) {
     return hex.match(nac).hasMatch();
 }
 
+// The fields both kinds of department line have, by name, for a line of the other kind of system
+// than the one it is read into: its departments and their files hold lines of the system's kind,
+// as its editor and the writer read them.
+template <typename From, typename To>
+void copy_shared_fields(const From& from, To& to) {
+    to.number = from.number;
+    to.alpha_tag = from.alpha_tag;
+    to.avoid = from.avoid;
+    to.service_type = from.service_type;
+    to.delay = from.delay;
+    to.volume_offset = from.volume_offset;
+    to.alert_tone = from.alert_tone;
+    to.alert_level = from.alert_level;
+    to.alert_light = from.alert_light;
+    to.alert_pattern = from.alert_pattern;
+    to.number_tag = from.number_tag;
+    to.priority = from.priority;
+}
+
+QString line_of_other_kind(const QString& line, bool conventional_system) {
+    if (conventional_system) {
+        const TalkgroupRow talkgroup = talkgroup_row_of_line(line);
+        ChannelRow row;
+        copy_shared_fields(talkgroup, row);
+        row.frequency = talkgroup.talkgroup;
+        return channel_line(row);
+    }
+    const ChannelRow channel = channel_row_of_line(line);
+    TalkgroupRow row;
+    copy_shared_fields(channel, row);
+    row.talkgroup = channel.frequency;
+    return talkgroup_line(row);
+}
+
 // The positions of a file's lines that the reader takes by number.
 namespace qxf_position {
 enum : int {
@@ -100,6 +135,9 @@ class Reader {
     bool add(int number, const QString& parent, const QString& key, const QString& text);
     // False, reported, while the line has no system to go to.
     bool in_system(int number);
+    // A bank or channel line of the other kind than the system's, reported: it is read as one
+    // of the system's kind.
+    bool other_kind(int number, bool conventional_line);
     void system(int number, const QString& text, const QStringList& f);
     void site(int number, const QStringList& f);
     void site_freq(int number, const QStringList& f);
@@ -117,7 +155,8 @@ class Reader {
     StoreState& st_;
     DepartmentLines files_;
     bool seen_system_ = false;
-    int sss_ = -1;  // -1: no system, or one that was skipped
+    int sss_ = -1;               // -1: no system, or one that was skipped
+    bool conventional_ = false;  // the kind of system sss_
     int ttt_ = 0;
     int nnn_ = 0;
     int ggg_ = -1;
@@ -165,6 +204,12 @@ bool Reader::add(int number, const QString& parent, const QString& key, const QS
     return true;
 }
 
+bool Reader::other_kind(int number, bool conventional_line) {
+    if (conventional_line == conventional_) return false;
+    out_.report.add(number, qxf_reason::kOtherKind);
+    return true;
+}
+
 bool Reader::in_system(int number) {
     if (sss_ >= 0) return true;
     out_.report.add(number, seen_system_ ? qxf_reason::kSkippedSystem : qxf_reason::kBeforeSystem);
@@ -191,6 +236,7 @@ void Reader::system(int number, const QString& text, const QStringList& f) {
         row->in_use = true;
         row->type_code = type->code;
     }
+    conventional_ = is_conventional(sss_, st_.system_table);
     if (!add(number, QString(), sys_key(sss_), system_text_record(*type, cell(f, 3)))) sss_ = -1;
 }
 
@@ -283,8 +329,9 @@ void Reader::bank(int number, const QStringList& f, bool trunked) {
         out_.report.add(number, qxf_reason::kPastRange);
         return;
     }
-    const QString head = trunked ? QStringLiteral("GIN,T-Group,TGroupId=0,AgencyId=0,")
-                                 : QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,");
+    other_kind(number, !trunked);
+    const QString head = conventional_ ? QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,")
+                                       : QStringLiteral("GIN,T-Group,TGroupId=0,AgencyId=0,");
     dept_ok_ = add(number, sys_key(sss_), group_key(sss_, ggg_),
                    head + cell(f, 2) + QStringLiteral(",Off,") + latitude(f, 5) + u',' +
                        longitude(f, 6) + u',' + cell(f, 7));
@@ -319,6 +366,7 @@ void Reader::channel(int number, const QStringList& f, bool conventional) {
         line = QString::number(n_) + u',' + cell(f, 2) + u',' + cell(f, 3) + u',' + cell(f, 4) +
                QStringLiteral(",,") + service;
     }
+    if (other_kind(number, conventional)) line = line_of_other_kind(line, conventional_);
     files_.append(sss_, ggg_, line);
 }
 

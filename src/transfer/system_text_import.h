@@ -41,4 +41,7 @@ inline const QString kSiteDefaults = QStringLiteral(
     "earlier files do not hold: the defaults taken");
 inline const QString kShortLine =
     QStringLiteral("channel line with fewer cells than its layout: the missing ones left empty");
+inline const QString kOtherKind = QStringLiteral(
+    "department or channel line of the other kind of system: read as one of this system's kind, "
+    "the settings its kind has no field for left out");
 }  // namespace qxf_reason

@@ -298,3 +298,57 @@ TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInFilesThisProgramWr
               QStringList{"1,t1,t2,t3,t12,t17,t4,t14,t10,t11,t8,t9,t13,t6,t16"});
     EXPECT_EQ(record(site_freq_key(6, 1, 1)), "TFQ,851.0125,7,3,RAN=2");
 }
+
+// A system's departments and their files hold its own kind: a bank or channel line of the other
+// kind is read as one of the system's, keeping the fields both kinds have, and reported.
+TEST_F(SystemTextImportTest, LinesOfTheOtherKindOfSystemAreReadAsTheSystemsKind) {
+    const auto cells = [](char mark, int count) {
+        QByteArray line;
+        for (int c = 1; c <= count; ++c)
+            line += QByteArray(",\"") + mark + QByteArray::number(c) + '"';
+        return line;
+    };
+    const QByteArray own = "[ZormLayout],3\r\n";
+    const struct {
+        QByteArray bytes;
+        const char* department;
+        QStringList lines;
+        std::vector<int> reported;
+    } cases[] = {
+        // Lines parted by bare CRs, the system line without the comma after its tag.
+        {"[ZormLayout],2\n[SYSDATA]SIN,Conventional\r[C-BANK]\r[T-CHAN],,u,,, ",
+         "GIN,C-Group,CGroupId=0,AgencyId=0,,Off,0,0,",
+         {"1,u,,,,,,,, "},
+         {4, 4}},
+        {own + "[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n[T-CHAN],1" + cells('t', 18),
+         "GIN,C-Group,CGroupId=0,AgencyId=0,D,Off,0,0,",
+         {"1,t1,t2,t3,,,,t17,,t4,t14,t10,t11,t8,t9,t13,t6"},
+         {4}},
+        {own + "[SYSDATA],SIN,Motorola,M\r\n[T-BANK],0,D\r\n[C-CHAN],1" + cells('c', 31),
+         "GIN,T-Group,TGroupId=0,AgencyId=0,D,Off,0,0,",
+         {"1,c1,c2,c8,,c15,c7,c20,c23,c24,c21,c22,c19,c10"},
+         {4}},
+        // The format's own cells.
+        {"[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n[T-CHAN],1,\"100\",\"Disp\",\"0\"",
+         "GIN,C-Group,CGroupId=0,AgencyId=0,D,Off,0,0,",
+         {"1,100,Disp,0,,,,Fire Dispatch"},
+         {3}},
+        {"[SYSDATA],SIN,Motorola,M\r\n[T-BANK],0,D\r\n[C-CHAN],1,\"154.4300\",\"A\",\"FM\"",
+         "GIN,T-Group,TGroupId=0,AgencyId=0,D,Off,0,0,",
+         {"1,154.4300,A,Off,,Fire Dispatch"},
+         {3}},
+        {"[SYSDATA],SIN,Conventional,C\r\n[T-BANK],0,D\r\n[C-CHAN],1,\"154.4300\",\"A\"",
+         "GIN,C-Group,CGroupId=0,AgencyId=0,D,Off,0,0,",
+         {"1,154.4300,A,Off,,All,,Fire Dispatch"},
+         {2}},
+    };
+    for (const auto& c : cases) {
+        doc.store.tv_data.clear();
+        const ImportOutcome out = import_system_text_file(file_with("kind.qxf", c.bytes), headers,
+                                                          doc.settings, doc.store);
+        EXPECT_EQ(out.report.count(qxf_reason::kOtherKind), 1) << c.bytes.data();
+        EXPECT_EQ(out.report.lines(), c.reported) << c.bytes.data();
+        EXPECT_EQ(record(group_key(1, 0)), c.department) << c.bytes.data();
+        EXPECT_EQ(channel_lines(1, 0), c.lines) << c.bytes.data();
+    }
+}

@@ -90,6 +90,41 @@ TEST_F(SystemTextWriterTest, WrittenFilesReadBackToTheSameRecordsAndLines) {
     }
 }
 
+// A line of the other kind than its system's is read as one of the system's kind, which the
+// writer writes and reads back whole: before, a talkgroup line went into a conventional
+// department's file as it was, and its settings came back in other fields, or none.
+TEST_F(SystemTextWriterTest, LinesOfTheOtherKindReadBackAsTheyWereRead) {
+    // The first cell as the department's grid is filled by it: a frequency has a ".".
+    const auto cells = [](const QByteArray& first) {
+        QByteArray line = ",\"" + first + '"';
+        for (int c = 2; c <= 31; ++c) line += ",\"c" + QByteArray::number(c) + '"';
+        return line;
+    };
+    const QByteArray files[] = {
+        "[ZormLayout],2\n[SYSDATA]SIN,Conventional\r[C-BANK]\r[T-CHAN],,u,,, ",
+        "[ZormLayout],3\n[SYSDATA],SIN,Conventional,C\n[C-BANK],0,D\n[T-CHAN],1" +
+            cells("154.4300"),
+        "[ZormLayout],3\n[SYSDATA],SIN,Motorola,M\n[T-BANK],0,D\n[C-CHAN],1" + cells("100"),
+        "[SYSDATA],SIN,Conventional,C\n[T-BANK],0,D\n[T-CHAN],1,\"100\",\"Disp\",\"0\"\n",
+    };
+    for (const QByteArray& bytes : files) {
+        renew_document();
+        use_session_folder();
+        doc.settings.options[Option::DefaultServiceType] = QStringLiteral("Fire Dispatch");
+        import_system_text_file(file_with("kind.qxf", bytes), headers, doc.settings, doc.store);
+        ASSERT_FALSE(channel_lines(1, 0).isEmpty()) << bytes.data();
+        Departments d;
+        const QString out = tmp_path("kind_copy.qxf");
+        ASSERT_TRUE(save_qxf_file(out, 1, d.source(1, doc.settings, doc.store), headers,
+                                  doc.settings, doc.store))
+            << bytes.data();
+        const ImportOutcome again = import_system_text_file(out, headers, doc.settings, doc.store);
+        EXPECT_TRUE(again.report.empty()) << again.report.message(out).toStdString();
+        EXPECT_EQ(subtree(2, doc.store), subtree(1, doc.store)) << bytes.data();
+        EXPECT_EQ(trimmed(channel_lines(2, 0)), trimmed(channel_lines(1, 0))) << bytes.data();
+    }
+}
+
 // In this program's layout every name keeps its "," and ";": written as they are (a field
 // holding a comma in quotes) and read back as they were.
 TEST_F(SystemTextWriterTest, NamesKeepTheirCommasAndSemicolonsThroughQuickSaveAndImport) {
