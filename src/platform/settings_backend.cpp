@@ -45,9 +45,14 @@ QSettings& settings_file() {
     const QString path = file_path();
     if (!g_settings || g_open_path != path) {
         if (g_settings) g_settings->sync();
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        // Qt writes the file but makes no folder for it; a file that opens has its folder.
         QFile file(path);
-        g_opened_bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (file.open(QIODevice::ReadOnly)) {
+            g_opened_bytes = file.readAll();
+        } else {
+            g_opened_bytes.clear();
+            QDir().mkpath(QFileInfo(path).absolutePath());
+        }
         g_settings = std::make_unique<SettingsFile>(path, QSettings::IniFormat);
         // Qt reads a section only when a key under its name is asked for, so a key a hand
         // wrote under another section ("[General]" holding "software\merrow...") stays unseen
