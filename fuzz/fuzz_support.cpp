@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -196,6 +197,22 @@ void start_program() {
     list_settings().temp_folder = empty_folder(QStringLiteral("temp")) + u'/';
 }
 
+// The program's settings file is the run's own, not one in the user's folders that every
+// input and every target running beside it would write.
+void own_settings_file() {
+    settings_backend::set_file_path(scratch_path(QStringLiteral("program.ini")));
+}
+
+// Qt keeps what it read of a closed settings file for the next reader of that file: the keys of
+// one input's file would be freed by the next input, and an input that allocates more than it
+// frees is searched for leaks. Of a file that is gone it keeps nothing, and the next input
+// starts without settings, as a new program does.
+void let_go_of_settings_file() {
+    const QString settings = settings_backend::file_path();
+    if (settings.startsWith(process().scratch.path() + u'/')) QFile::remove(settings);
+    settings_backend::set_file_path(QString());
+}
+
 }  // namespace
 
 void fresh_program() {
@@ -205,23 +222,23 @@ void fresh_program() {
 
 FuzzRun::FuzzRun() {
     start_program();
-    // The program's settings file is the run's own, not one in the user's folders that every
-    // input and every target running beside it would write.
-    settings_backend::set_file_path(scratch_path(QStringLiteral("program.ini")));
+    own_settings_file();
 }
 
 FuzzRun::~FuzzRun() {
-    // Qt keeps what it read of a closed settings file for the next reader of that file: the
-    // keys of one input's file would be freed by the next input, and an input that allocates
-    // more than it frees is searched for leaks. Of a file that is gone it keeps nothing, and
-    // the next input starts without settings, as a new program does.
-    const QString settings = settings_backend::file_path();
-    if (settings.startsWith(process().scratch.path() + u'/')) QFile::remove(settings);
-    settings_backend::set_file_path(QString());
+    let_go_of_settings_file();
     // What the input put in the session goes with the input, as a new session's would.
     Process& p = process();
     renew(*p.session, p.fresh);
     p.session_fresh = true;
+}
+
+SettingsRun::SettingsRun() {
+    own_settings_file();
+}
+
+SettingsRun::~SettingsRun() {
+    let_go_of_settings_file();
 }
 
 QString scratch_path(const QString& name) {
@@ -245,9 +262,19 @@ QString empty_folder(const QString& name) {
 
 QString input_file(const QString& name, const uint8_t* data, size_t size) {
     const QString path = scratch_path(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+    // Written with the system's own calls, as a QFile would write it: the QFile's parts were a
+    // few allocations of every input of the targets that read a file.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) fuzz_fail("cannot write the input file", __FILE__, __LINE__);
+    size_t written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, data + written, size - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += size_t(n);
+    }
+    if (::close(fd) != 0 || written != size)
         fuzz_fail("cannot write the input file", __FILE__, __LINE__);
     return path;
 }

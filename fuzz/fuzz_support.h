@@ -27,6 +27,18 @@ class FuzzRun {
     FuzzRun& operator=(const FuzzRun&) = delete;
 };
 
+// One run of a target that reads and writes the settings file and nothing else of the program:
+// the process's application and scratch folder, the program's settings file the run's own
+// while it lasts, and that file and what Qt keeps of it let go of at its end. A fresh program
+// state and list session, which such a target never looks at, took nearly a tenth of its time.
+class SettingsRun {
+  public:
+    SettingsRun();
+    ~SettingsRun();
+    SettingsRun(const SettingsRun&) = delete;
+    SettingsRun& operator=(const SettingsRun&) = delete;
+};
+
 // A path inside the scratch folder.
 QString scratch_path(const QString& name);
 // Empties (or makes) a folder inside the scratch folder and returns its path.

@@ -12,7 +12,7 @@
 #include "vc/log/vc_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const FuzzRun run;
+    const SettingsRun run;
     settings_backend::set_file_path(input_file(QStringLiteral("settings.ini"), data, size));
     BackendSettingsStore store;
     const QSize screen(28800, 21600);
@@ -51,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    back.volume_index == s.volume_index && back.extra == s.extra &&
                    back.folders.custom_path == s.folders.custom_path);
     }
-    // FuzzRun's end lets go of the settings file, and of what Qt keeps of it.
+    // SettingsRun's end lets go of the settings file, and of what Qt keeps of it.
     return 0;
 }

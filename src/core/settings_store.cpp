@@ -8,7 +8,10 @@ const QString kRrSettingsKey = QStringLiteral("Software\\Merrow\\Lumnet\\setting
 namespace {
 
 bool is_secret(const QString& key_path, const QString& name) {
-    return key_path.compare(kRrSettingsKey, Qt::CaseInsensitive) == 0 &&
+    // Texts of different lengths never compare equal without regard to case, and every value
+    // read or saved asks this.
+    return key_path.size() == kRrSettingsKey.size() &&
+           key_path.compare(kRrSettingsKey, Qt::CaseInsensitive) == 0 &&
            name.compare(QStringLiteral("pass"), Qt::CaseInsensitive) == 0;
 }
 
@@ -36,6 +39,14 @@ QString settings_key_path(const QString& section) {
     return path;
 }
 
+QString SettingsStore::section_key_path(const QString& section) const {
+    if (last_path_.isEmpty() || section != last_section_) {
+        last_path_ = settings_key_path(section);
+        last_section_ = section;
+    }
+    return last_path_;
+}
+
 QString SettingsStore::read_registry_value(const QString& key_path, const QString& name) const {
     if (is_secret(key_path, name))
         return credential_store().read(secret_key(name)).value_or(QString());
@@ -55,34 +66,34 @@ void SettingsStore::write_registry_value(const QString& key_path, const QString&
 
 QString SettingsStore::get_setting(const QString& name, const QString& default_value,
                                    const QString& section) const {
-    QString v = read_registry_value(settings_key_path(section), name);
+    QString v = read_registry_value(section_key_path(section), name);
     if (v.isEmpty()) v = default_value;
     return without_last_char(v);
 }
 
 QString SettingsStore::get_setting(const QString& name, QLatin1String default_value,
                                    const QString& section) const {
-    QString v = read_registry_value(settings_key_path(section), name);
+    QString v = read_registry_value(section_key_path(section), name);
     if (!v.isEmpty()) return without_last_char(v);
     return QString(default_value.isEmpty() ? default_value : default_value.chopped(1));
 }
 
 void SettingsStore::save_setting(const QString& name, const QString& value,
                                  const QString& section) {
-    write_registry_value(settings_key_path(section), name, value + u'x');
+    write_registry_value(section_key_path(section), name, value + u'x');
 }
 
 QStringList SettingsStore::get_setting_list(const QString& name, const QString& section) const {
-    return read_list(settings_key_path(section), name);
+    return read_list(section_key_path(section), name);
 }
 
 QStringList SettingsStore::keep_setting_list(const QString& name, const QString& section) {
-    return keep_list(settings_key_path(section), name);
+    return keep_list(section_key_path(section), name);
 }
 
 void SettingsStore::save_setting_list(const QString& name, const QStringList& values,
                                       const QString& section) {
-    write_list(settings_key_path(section), name, values);
+    write_list(section_key_path(section), name, values);
 }
 
 QString SettingsStore::get_rr_setting(const QString& name, const QString& default_value) const {

@@ -75,6 +75,14 @@ class SettingsStore {
                             const QStringList& values) = 0;
     virtual void begin_batch() {}
     virtual void end_batch() {}
+
+  private:
+    // settings_key_path(section), kept for the section asked last: a window's load or close
+    // names one section dozens of times in a row, and a copy of the kept path costs no
+    // allocation. A store is asked from one thread at a time, as its file is.
+    QString section_key_path(const QString& section) const;
+    mutable QString last_section_;
+    mutable QString last_path_;
 };
 
 // The per-user settings file of settings_backend.h (the one a test points the backend at).

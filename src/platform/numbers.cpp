@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -73,6 +74,25 @@ LeadingNumber scan_compacted(const QString& s, const LeadingNumberRules& rules) 
     return n;
 }
 
+// A text of a sign and at most 15 digits, nothing else, as the scan reads it under any rules
+// (nothing to skip, the digits read before a decimal sign is looked for): the settings and the
+// fields hold such texts far more often than any other, and the scan makes half a dozen
+// strings of each. Fifteen digits stay below 2^53, so adding them up is exact where the
+// scan's conversion rounds correctly to the same value. Nullopt for any other text.
+std::optional<double> plain_integer(QStringView text) {
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (negative || (!text.isEmpty() && text[0] == u'+')) ++i;
+    const qsizetype digits = text.size() - i;
+    if (digits < 1 || digits > 15) return std::nullopt;
+    double v = 0;
+    for (; i < text.size(); ++i) {
+        if (!is_digit(text[i])) return std::nullopt;
+        v = v * 10 + (text[i].unicode() - u'0');
+    }
+    return negative ? -v : v;
+}
+
 }  // namespace
 
 LeadingNumber scan_leading_number(QStringView text, const LeadingNumberRules& rules) {
@@ -80,6 +100,7 @@ LeadingNumber scan_leading_number(QStringView text, const LeadingNumberRules& ru
 }
 
 double read_leading_number(QStringView text, const LeadingNumberRules& rules) {
+    if (const std::optional<double> v = plain_integer(text)) return *v;
     const QString s = compact(text, rules.skip);
     if (rules.radix_prefix && s.size() >= 2 && s[0] == u'&') {
         const QChar k = s[1].toUpper();

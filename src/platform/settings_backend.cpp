@@ -1,45 +1,79 @@
 #include "platform/settings_backend.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace settings_backend {
 namespace {
 
 QString g_override;
-std::unique_ptr<QSettings> g_settings;
 int g_deferred = 0;  // DeferredSync scopes alive
 QString g_open_path;
 // The file as it was opened, before any save of ours rewrote it without what its reader
 // took for comments.
 QByteArray g_opened_bytes;
+// The keys Qt holds of the file, lower-cased and sorted, while nothing but our own writes has
+// changed what it holds since it read the file: a window's load asks for dozens of values the
+// file does not hold, and Qt makes a string of every key it is asked for. Nullopt from the
+// first sync on, since a sync reads the file again when another program wrote it.
+std::optional<QStringList> g_known;
+
+// Qt also syncs on its own when the event loop hands it the request a write posted.
+class SettingsFile final : public QSettings {
+  public:
+    using QSettings::QSettings;
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::UpdateRequest) g_known.reset();
+        return QSettings::event(e);
+    }
+};
+
+std::unique_ptr<SettingsFile> g_settings;
 
 QSettings& settings_file() {
     const QString path = file_path();
     if (!g_settings || g_open_path != path) {
         if (g_settings) g_settings->sync();
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        // Qt writes the file but makes no folder for it; a file that opens has its folder.
         QFile file(path);
-        g_opened_bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        g_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        if (file.open(QIODevice::ReadOnly)) {
+            g_opened_bytes = file.readAll();
+        } else {
+            g_opened_bytes.clear();
+            QDir().mkpath(QFileInfo(path).absolutePath());
+        }
+        g_settings = std::make_unique<SettingsFile>(path, QSettings::IniFormat);
         // Qt reads a section only when a key under its name is asked for, so a key a hand
         // wrote under another section ("[General]" holding "software\merrow...") stays unseen
         // until a save parses the whole file and writes it where it is found: the value read
         // would change with the first save. Reading every section now makes the first read
         // what every later one gives.
-        g_settings->allKeys();
+        QStringList keys = g_settings->allKeys();
+        for (QString& key : keys) key = std::move(key).toLower();
+        std::sort(keys.begin(), keys.end());
+        g_known = std::move(keys);
         g_open_path = path;
     }
     return *g_settings;
 }
 
-QString full_key(const QString& key_path, const QString& name) {
+void sync_file(QSettings& s) {
+    s.sync();
+    g_known.reset();
+}
+
+QString make_full_key(const QString& key_path, const QString& name) {
     // The path's part of the key, kept for the path asked last: a window reads and saves
     // dozens of values under one path, and lowering the whole path again for each was a tenth
     // of a window's load. Each thread keeps its own.
@@ -66,6 +100,54 @@ QString full_key(const QString& key_path, const QString& name) {
     }
     for (const QChar c : name) k += c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 0x20) : c;
     return k;
+}
+
+// A key as Qt is asked for it.
+struct FullKey {
+    QString key;
+    // Qt looks it up as it stands (no "/" to leave out) and it is ASCII, lowered once for all:
+    // Qt holds it only when g_known does, whether or not Qt's keys ignore case.
+    bool plain = false;
+};
+
+bool is_plain(const QString& key) {
+    if (key.isEmpty() || key.startsWith(u'/') || key.endsWith(u'/') ||
+        key.contains(QLatin1String("//")))
+        return false;
+    return std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+FullKey full_key(const QString& key_path, const QString& name) {
+    // The keys of the names asked for lately, by their path and name as given: a window's load
+    // and close ask for the same few dozen, and making each key again was an allocation and a
+    // tenth of a load. The program asks for a few hundred names; a store that asks for more
+    // starts again rather than grow. Each thread keeps its own.
+    thread_local QHash<std::pair<QString, QString>, FullKey> known;
+    const std::pair<QString, QString> asked(key_path, name);
+    if (const auto it = known.constFind(asked); it != known.cend()) return *it;
+    FullKey made;
+    made.key = make_full_key(key_path, name);
+    made.plain = is_plain(made.key);
+    if (known.size() >= 1024) known.clear();
+    known.insert(asked, made);
+    return made;
+}
+
+// False only when Qt surely holds no value under the key.
+bool may_hold(const FullKey& k) {
+    return !g_known || !k.plain || std::binary_search(g_known->cbegin(), g_known->cend(), k.key);
+}
+
+// Qt holds the key from now on.
+void wrote(const FullKey& k) {
+    if (!g_known) return;
+    if (!k.plain) {
+        g_known.reset();
+        return;
+    }
+    const qsizetype at =
+        std::lower_bound(g_known->cbegin(), g_known->cend(), k.key) - g_known->cbegin();
+    if (at == g_known->size() || g_known->at(at) != k.key) g_known->insert(at, k.key);
 }
 
 // The text after "=" of the opened file's line for a full key, trimmed; nullopt when the file
@@ -101,19 +183,25 @@ QString file_path() {
 void set_file_path(const QString& path) {
     if (g_settings) g_settings->sync();
     g_settings.reset();
+    g_known.reset();
     g_override = path;
 }
 
 QString read_value(const QString& key_path, const QString& name) {
     if (name.isEmpty()) return QString();
-    return settings_file().value(full_key(key_path, name)).toString();
+    const FullKey k = full_key(key_path, name);
+    QSettings& s = settings_file();
+    if (!may_hold(k)) return QString();
+    return s.value(k.key).toString();
 }
 
 bool write_value(const QString& key_path, const QString& name, const QString& value) {
     if (name.isEmpty()) return false;
+    const FullKey k = full_key(key_path, name);
     QSettings& s = settings_file();
-    s.setValue(full_key(key_path, name), value);
-    if (g_deferred == 0) s.sync();
+    s.setValue(k.key, value);
+    wrote(k);
+    if (g_deferred == 0) sync_file(s);
     return s.status() == QSettings::NoError;
 }
 
@@ -122,13 +210,15 @@ DeferredSync::DeferredSync() {
 }
 
 DeferredSync::~DeferredSync() {
-    if (--g_deferred == 0 && g_settings) g_settings->sync();
+    if (--g_deferred == 0 && g_settings) sync_file(*g_settings);
 }
 
 QStringList read_list(const QString& key_path, const QString& name) {
     if (name.isEmpty()) return {};
-    const QString key = full_key(key_path, name);
+    const FullKey k = full_key(key_path, name);
     QSettings& s = settings_file();
+    if (!may_hold(k)) return {};
+    const QString& key = k.key;
     const QVariant value = s.value(key);
     QStringList items;
     if (value.typeId() == QMetaType::QStringList) {
@@ -153,7 +243,7 @@ QStringList read_list(const QString& key_path, const QString& name) {
 
 QStringList keep_list(const QString& key_path, const QString& name) {
     const QStringList items = read_list(key_path, name);
-    const QVariant value = settings_file().value(full_key(key_path, name));
+    const QVariant value = settings_file().value(full_key(key_path, name).key);
     // What the file's next save writes back is the value as its reader took it.
     const bool kept = value.typeId() == QMetaType::QStringList || items.isEmpty() ||
                       items == QStringList{value.toString().trimmed()};
@@ -164,16 +254,18 @@ QStringList keep_list(const QString& key_path, const QString& name) {
 bool write_list(const QString& key_path, const QString& name, const QStringList& values) {
     if (values.isEmpty()) return remove_value(key_path, name);
     if (name.isEmpty()) return false;
+    const FullKey k = full_key(key_path, name);
     QSettings& s = settings_file();
-    s.setValue(full_key(key_path, name), values);
-    if (g_deferred == 0) s.sync();
+    s.setValue(k.key, values);
+    wrote(k);
+    if (g_deferred == 0) sync_file(s);
     return s.status() == QSettings::NoError;
 }
 
 bool remove_value(const QString& key_path, const QString& name) {
     QSettings& s = settings_file();
-    s.remove(full_key(key_path, name));
-    s.sync();
+    s.remove(full_key(key_path, name).key);
+    sync_file(s);
     return s.status() == QSettings::NoError;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <iterator>
 
 #include "platform/settings_backend.h"
 #include "support/memory_settings.h"
@@ -139,4 +141,83 @@ TEST_F(SettingsStoreTest, ABatchWritesTheFileOnceWhenTheOutermostEnds) {
         EXPECT_FALSE(read_bytes(settings_backend::file_path()).contains("wtop"));
     }
     EXPECT_TRUE(read_bytes(settings_backend::file_path()).contains("wtop=6x"));
+}
+
+// The store keeps the key path of the section asked last and the keys of the names asked
+// lately. Names asked in turn under sections that differ, or differ only in case, and more of
+// them than it keeps, each reach their own value, in the store and in the file read anew.
+TEST_F(SettingsStoreTest, NamesAskedInTurnUnderManySectionsReachTheirOwnValues) {
+    BackendSettingsStore store;
+    // Sections of one length among them, which only their text tells apart.
+    const QString sections[] = {QString(), QStringLiteral("vc"), QStringLiteral("va"),
+                                QStringLiteral("recorder"), QStringLiteral("recorded")};
+    constexpr size_t kSections = std::size(sections);
+    constexpr int kNames = 1500;
+    const auto name = [](int i) { return QStringLiteral("Opt%1").arg(i); };
+    const auto section = [&](int i) { return sections[size_t(i) % kSections]; };
+    const auto other = [&](int i) { return sections[size_t(i + 1) % kSections]; };
+    {
+        const SettingsStore::Batch one_write(store);
+        for (int i = 0; i < kNames; ++i) {
+            store.save_setting(name(i), QString::number(i), section(i));
+            store.save_setting(name(i).toLower(), QString::number(-i), other(i));
+        }
+    }
+    for (const bool reopened : {false, true}) {
+        if (reopened) settings_backend::set_file_path(settings_backend::file_path());
+        for (int i = 0; i < kNames; ++i) {
+            const QString upper = name(i).toUpper();
+            EXPECT_EQ(store.get_setting(upper, "x", section(i).toUpper()), QString::number(i))
+                << i << reopened;
+            EXPECT_EQ(store.get_setting(name(i), "x", other(i)), QString::number(-i))
+                << i << reopened;
+            EXPECT_EQ(store.get_setting(name(i), "nonex", sections[size_t(i + 2) % kSections]),
+                      QStringLiteral("none"))
+                << i << reopened;
+        }
+    }
+}
+
+// The store answers for a value the file did not hold without asking Qt, until Qt may have
+// read the file again. A value another program wrote into the file meanwhile is read after
+// every sync that takes it in: a save outside a batch, a batch's end, and Qt's own sync when
+// the event loop hands out the request a save posted.
+TEST_F(SettingsStoreTest, AValueAnotherProgramWroteIsReadAfterTheSyncThatTakesItIn) {
+    enum class Sync { Save, BatchEnd, Events };
+    const struct {
+        const char* name;
+        Sync sync;
+    } cases[] = {
+        {"a save outside a batch", Sync::Save},
+        {"the end of a batch", Sync::BatchEnd},
+        {"Qt's own sync", Sync::Events},
+    };
+    const QByteArray first = "[software]\nmerrow\\zorm536pro\\vc\\first=1x\n";
+    const QByteArray theirs = first + "merrow\\zorm536pro\\vc\\theirs=2x\n";
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString path = tmp_path(QStringLiteral("shared%1.ini").arg(n++));
+        write_bytes(path, first);
+        settings_backend::set_file_path(path);
+        BackendSettingsStore store;
+        EXPECT_EQ(store.get_setting("first", "x", "vc"), QStringLiteral("1")) << c.name;
+        EXPECT_EQ(store.get_setting("theirs", "0x", "vc"), QStringLiteral("0")) << c.name;
+        if (c.sync == Sync::Save) {
+            write_bytes(path, theirs);
+            store.save_setting("mine", "3", "vc");
+        } else if (c.sync == Sync::BatchEnd) {
+            const SettingsStore::Batch batch(store);
+            store.save_setting("mine", "3", "vc");
+            write_bytes(path, theirs);
+        } else {
+            const SettingsStore::Batch batch(store);
+            store.save_setting("mine", "3", "vc");
+            write_bytes(path, theirs);
+            QCoreApplication::sendPostedEvents();
+            EXPECT_EQ(store.get_setting("theirs", "0x", "vc"), QStringLiteral("2")) << c.name;
+        }
+        EXPECT_EQ(store.get_setting("theirs", "0x", "vc"), QStringLiteral("2")) << c.name;
+        EXPECT_EQ(store.get_setting("mine", "0x", "vc"), QStringLiteral("3")) << c.name;
+        EXPECT_TRUE(read_bytes(path).contains("theirs=2x")) << c.name;
+    }
 }

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <clocale>
+#include <cmath>
+#include <cstdlib>
 
 #include "platform/key_codes.h"
 
@@ -74,6 +76,36 @@ TEST(Numbers, NarrowerRulesStopWhereValReadsOn) {
         EXPECT_DOUBLE_EQ(read_leading_number(text, plain), c.plain) << c.text;
         EXPECT_DOUBLE_EQ(read_leading_number(text, blanks), c.blanks) << c.text;
         EXPECT_DOUBLE_EQ(read_leading_number(text, leading), c.leading) << c.text;
+    }
+}
+
+// A sign and digits alone are read without the scan; what they read must stay what the
+// scan's conversion gives, to the last bit and the sign of a zero, on either side of the
+// fifteen digits a sum of them stays exact for.
+TEST(Numbers, SignedDigitsReadAsTheirConversion) {
+    const LeadingNumberRules plain{.exponent = false, .radix_prefix = false};
+    const char* const texts[] = {
+        "0",
+        "-0",
+        "+0",
+        "7",
+        "007",
+        "-12",
+        "+12",
+        "100000000000000",
+        "999999999999999",
+        "-999999999999999",
+        "9007199254740993",
+        "9999999999999999",
+        "12345678901234567890123",
+    };
+    for (const char* t : texts) {
+        const double expected = std::strtod(t, nullptr);
+        const QString text = QString::fromLatin1(t);
+        for (const double got : {val(text), read_leading_number(text, plain)}) {
+            EXPECT_EQ(got, expected) << t;
+            EXPECT_EQ(std::signbit(got), std::signbit(expected)) << t;
+        }
     }
 }
 

@@ -2,6 +2,17 @@
 
 namespace {
 
+void name_settings(VcLogPolicy& p) {
+    for (size_t n = 1; n < p.option_names.size(); ++n)
+        p.option_names[n] = p.option_prefix + QString::number(n);
+    for (size_t c = 1; c < p.width_names.size(); ++c)
+        p.width_names[c] = p.width_prefix + QString::number(c);
+    const QString& w = p.window_prefix;
+    p.window_names = {w + QStringLiteral("left"), w + QStringLiteral("top"),
+                      w + QStringLiteral("height"), w + QStringLiteral("width"),
+                      w + QStringLiteral("state")};
+}
+
 VcLogPolicy make_sds() {
     VcLogPolicy p;
     p.model = VcModel::Sds;
@@ -28,6 +39,7 @@ VcLogPolicy make_sds() {
         "DEPARTMENT,HITCOUNT,SIGNAL,MODE,TIME,DATE,N/A");
     p.removes_amp = true;
     p.volume_items = 30;
+    name_settings(p);
     return p;
 }
 
@@ -57,6 +69,7 @@ VcLogPolicy make_bcd() {
         "SIGNAL,MODE,TIME,DATE,N/A");
     p.removes_amp = false;
     p.volume_items = 20;
+    name_settings(p);
     return p;
 }
 

@@ -77,6 +77,13 @@ struct VcLogPolicy {
     QString window_prefix;     // the window place: prefix + "left", "top", "height", ...
     QString align_name;        // the view alignment
     QString port_name;         // the chosen port
+    // The names made of the prefixes, made once with the policy: a window's load and close ask
+    // for dozens, and making each anew was one allocation in every ten of a load.
+    std::array<QString, 21> option_names;  // option_prefix and 1 to 20; 0 unused
+    std::array<QString, 15> width_names;   // width_prefix and the column 1 to 14; 0 unused
+    struct WindowNames {
+        QString left, top, height, width, state;
+    } window_names;  // window_prefix and the part of the place
     // The widths read at set-up: columns 1 to this.
     int last_width_setting = log_view_column(LogColumn::kSdsDate);
     QStringList headers;  // row 0 of the grid, columns 0 to 14 ("" where none)

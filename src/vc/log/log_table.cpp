@@ -232,22 +232,18 @@ bool save_grid(const LogTable& table, const QString& path) {
     return write_file_bytes(FileKind::Kept, path, grid_file_bytes(table));
 }
 
+static_assert(LogTable::log_columns < int(std::tuple_size_v<decltype(VcLogPolicy::width_names)>));
+
 std::array<int, 15> log_column_widths(const VcLogPolicy& policy, const SettingsStore& store) {
     std::array<int, 15> widths = policy.width_defaults;
     widths[0] = 1000;
     for (int c = 1; c <= policy.last_width_setting; ++c) {
-        // The name in one string, and the default ("8955x") only when nothing is stored.
-        char number[16];
+        // The default ("8955x") made only when nothing is stored.
         char fallback[24];
-        const int number_size = std::snprintf(number, sizeof number, "%d", c);
         const int fallback_size =
             std::snprintf(fallback, sizeof fallback, "%dx", policy.width_defaults[size_t(c)]);
-        QString name;
-        name.reserve(policy.width_prefix.size() + number_size);
-        name += policy.width_prefix;
-        name += QLatin1String(number, number_size);
-        const QString stored =
-            store.get_setting(name, QLatin1String(fallback, fallback_size), policy.section);
+        const QString stored = store.get_setting(
+            policy.width_names[size_t(c)], QLatin1String(fallback, fallback_size), policy.section);
         double w = val(stored);
         if (w < 10) w = policy.width_fallbacks[size_t(c)];
         if (w > 10000) w = 10000;
@@ -259,6 +255,6 @@ std::array<int, 15> log_column_widths(const VcLogPolicy& policy, const SettingsS
 void save_log_column_widths(const VcLogPolicy& policy, const std::array<int, 15>& widths,
                             SettingsStore& store) {
     for (int c = 1; c <= LogTable::log_columns; ++c)
-        store.save_setting(policy.width_prefix + QString::number(c),
-                           QString::number(widths[size_t(c)]), policy.section);
+        store.save_setting(policy.width_names[size_t(c)], QString::number(widths[size_t(c)]),
+                           policy.section);
 }

@@ -1,6 +1,7 @@
 #include "vc/log/vc_settings.h"
 
 #include <QDir>
+#include <array>
 #include <cmath>
 
 #include "core/settings_store.h"
@@ -36,23 +37,15 @@ void restore_list_text(int& index, const QString& stored, int count) {
     if (n < count) index = n;
 }
 
-// The name of a numbered value: the prefix and the number, in one string.
-QString numbered(QStringView prefix, int n) {
-    QString name;
-    name.reserve(prefix.size() + 11);
-    name += prefix;
-    if (n < 0) {
-        name += QString::number(n);
-        return name;
-    }
-    char digits[10];
-    int count = 0;
-    do {
-        digits[count++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    while (count > 0) name += QLatin1Char(digits[--count]);
-    return name;
+// The names of the SDS window's extra information choices, made once.
+const std::array<QString, kExtraInfoChoices>& extra_info_names() {
+    static const std::array<QString, kExtraInfoChoices> names = [] {
+        std::array<QString, kExtraInfoChoices> made;
+        for (int i = 0; i < kExtraInfoChoices; ++i)
+            made[size_t(i)] = QStringLiteral("extralogs") + QString::number(i);
+        return made;
+    }();
+    return names;
 }
 
 QString check_text(bool box) {
@@ -69,14 +62,14 @@ void VcSettings::init_settings(const VcLogPolicy& p, const QString& data_folder,
                                const SettingsStore& store) {
     const QString& sec = p.section;
     const QString& rec = p.recorder_section;
-    const auto opt = [&](int n) { return numbered(p.option_prefix, n); };
+    const auto opt = [&](int n) -> const QString& { return p.option_names[size_t(n)]; };
     const auto get = [&](const QString& name, const char* def, const QString& section) {
         return store.get_setting(name, QLatin1String(def), section);
     };
     if (p.model == VcModel::Sds) {
         for (int i = 0; i < kExtraInfoChoices; ++i) {
             extra[size_t(i)] = false;
-            extra[size_t(i)] = get(numbered(u"extralogs", i), "0x", sec) == u"1";
+            extra[size_t(i)] = get(extra_info_names()[size_t(i)], "0x", sec) == u"1";
         }
     }
     restore_check(folders.use_custom_path, get(opt(1), "0x", rec));
@@ -110,7 +103,7 @@ void VcSettings::save(const VcLogPolicy& p, SettingsStore& store) const {
     const SettingsStore::Batch one_write(store);
     const QString& sec = p.section;
     const QString& rec = p.recorder_section;
-    const auto opt = [&](int n) { return numbered(p.option_prefix, n); };
+    const auto opt = [&](int n) -> const QString& { return p.option_names[size_t(n)]; };
     store.save_setting(opt(1), log_path, sec);
     store.save_setting(opt(10), check_text(log_to_file), sec);
     store.save_setting(opt(11), option_text(quick == QuickLog::Resume), sec);
@@ -132,7 +125,7 @@ void VcSettings::save(const VcLogPolicy& p, SettingsStore& store) const {
     store.save_setting(opt(7), check_text(xml_support), rec);
     if (p.model == VcModel::Sds)
         for (int i = 0; i < kExtraInfoChoices; ++i)
-            store.save_setting(numbered(u"extralogs", i), check_text(extra[size_t(i)]), sec);
+            store.save_setting(extra_info_names()[size_t(i)], check_text(extra[size_t(i)]), sec);
 }
 
 HitLogOptions VcSettings::log_options() const {
@@ -148,9 +141,8 @@ HitLogOptions VcSettings::log_options() const {
 
 VcWindowPlace restore_window_place(const VcLogPolicy& p, QSize screen, const SettingsStore& store) {
     VcWindowPlace place;
-    const auto get = [&](const char* name, const char* def) {
-        return store.get_setting(p.window_prefix + QLatin1String(name), QLatin1String(def),
-                                 p.section);
+    const auto get = [&](const QString& name, const char* def) {
+        return store.get_setting(name, QLatin1String(def), p.section);
     };
     const auto edge = [](const QString& stored, int screen_size) -> std::optional<int> {
         const std::optional<double> v = number_of(stored);
@@ -161,24 +153,23 @@ VcWindowPlace restore_window_place(const VcLogPolicy& p, QSize screen, const Set
         const double v = number_of(stored).value_or(0);
         return int(round_half_even(std::clamp(v, 2000.0, std::max(2000.0, double(screen_size)))));
     };
-    place.left = edge(get("left", "100x"), screen.width());
-    place.top = edge(get("top", "100x"), screen.height());
-    place.height = size(get("height", "8955x"), screen.height());
-    place.width = size(get("width", "10890x"), screen.width());
+    const VcLogPolicy::WindowNames& n = p.window_names;
+    place.left = edge(get(n.left, "100x"), screen.width());
+    place.top = edge(get(n.top, "100x"), screen.height());
+    place.height = size(get(n.height, "8955x"), screen.height());
+    place.width = size(get(n.width, "10890x"), screen.width());
     return place;
 }
 
 void save_window_place(const VcLogPolicy& p, int state, int left, int top, int height, int width,
                        SettingsStore& store) {
-    store.save_setting(p.window_prefix + QStringLiteral("state"), QString::number(state),
-                       p.section);
+    const VcLogPolicy::WindowNames& n = p.window_names;
+    store.save_setting(n.state, QString::number(state), p.section);
     if (state != 0) return;
-    store.save_setting(p.window_prefix + QStringLiteral("left"), QString::number(left), p.section);
-    store.save_setting(p.window_prefix + QStringLiteral("top"), QString::number(top), p.section);
-    store.save_setting(p.window_prefix + QStringLiteral("height"), QString::number(height),
-                       p.section);
-    store.save_setting(p.window_prefix + QStringLiteral("width"), QString::number(width),
-                       p.section);
+    store.save_setting(n.left, QString::number(left), p.section);
+    store.save_setting(n.top, QString::number(top), p.section);
+    store.save_setting(n.height, QString::number(height), p.section);
+    store.save_setting(n.width, QString::number(width), p.section);
 }
 
 int restore_view_alignment(const VcLogPolicy& p, const SettingsStore& store) {
