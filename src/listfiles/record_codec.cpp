@@ -232,7 +232,7 @@ QString written_name(const QString& field, const QString& default_text) {
 QStringList blank(int count, std::initializer_list<const char*> head) {
     QStringList out;
     out.reserve(count);
-    for (const char* h : head) out << QString::fromLatin1(h);
+    for (const char* h : head) out << table_text(h);
     while (out.size() < count) out << QString();
     return out;
 }
@@ -257,8 +257,7 @@ QStringList encode(const QStringList& fields, int token_count,
         if (!v.isEmpty())
             tokens[rule.file] = write_value(rule.map, v);
         else
-            tokens[rule.file] =
-                rule.fallback ? QString::fromLatin1(rule.fallback) : default_service;
+            tokens[rule.file] = rule.fallback ? table_text(rule.fallback) : default_service;
     }
     return tokens;
 }
@@ -279,6 +278,20 @@ QString join_list_line(const QStringList& tokens) {
     QStringList file_tokens = tokens;
     for (QString& t : file_tokens) t.replace(kValueComma, u',');
     return file_tokens.join(u'\t');
+}
+
+void append_list_line(QByteArray& out, const QStringList& tokens) {
+    // The code page takes a character at a time, and a TAB is a byte of its own: each token
+    // is encoded where the line would hold it, and its held commas turned back in its bytes.
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (i > 0) out += '\t';
+        const qsizetype at = out.size();
+        append_ansi(out, tokens[i]);
+        if (!tokens[i].contains(kValueComma)) continue;
+        char* d = out.data();
+        for (qsizetype b = at; b < out.size(); ++b)
+            if (d[b] == '\t') d[b] = ',';
+    }
 }
 
 DecodedRecord decode_system(const QStringList& tokens, int list_no) {
@@ -311,8 +324,39 @@ QStringList encode_site(const QStringList& sif) {
     return encode(sif, modelled::kSite, {"Site"}, kSite);
 }
 
+namespace {
+
+// The band type of a site whose band plan is its own.
+bool is_custom_band(const QString& band) {
+    return band == QStringLiteral("Custom/Rebanded");
+}
+
+}  // namespace
+
 bool site_has_band_plan(const QStringList& sif) {
-    return sif.value(site_field::kMotBand) == QStringLiteral("Custom/Rebanded");
+    return is_custom_band(sif.value(site_field::kMotBand));
+}
+
+bool site_record_has_band_plan(QByteArrayView record) {
+    // The band type's token alone, read as decode_site reads it: the parser asks this of every
+    // site, and a string of each token was most of its time.
+    static_assert(si::kMotBand > 1, "the band type is no field of the record's head");
+    QString band;
+    for (const FieldRule& rule : kSite) {
+        if (rule.internal != si::kMotBand) continue;
+        qsizetype start = 0;
+        for (int t = 0; t < rule.file && start >= 0; ++t) {
+            const qsizetype tab = record.indexOf('\t', start);
+            start = tab < 0 ? -1 : tab + 1;
+        }
+        QString token;
+        if (start >= 0) {
+            const qsizetype tab = record.indexOf('\t', start);
+            token = list_token_text(record.sliced(start, (tab < 0 ? record.size() : tab) - start));
+        }
+        band = read_value(rule.map, token);
+    }
+    return is_custom_band(band);
 }
 
 DecodedRecord decode_band_plan(const QStringList& tokens) {

@@ -24,6 +24,9 @@ QStringList split_list_line(const QString& line);
 // The file line of tokens: each token's held commas turned back to ",", joined by TAB, without
 // a line end.
 QString join_list_line(const QStringList& tokens);
+// join_list_line of tokens encoded from the code page and appended to out, without the line
+// made first.
+void append_list_line(QByteArray& out, const QStringList& tokens);
 
 // How many tokens of each record, tag included, the program models.
 namespace modelled {
@@ -92,6 +95,8 @@ QStringList encode_site(const QStringList& sif);
 // Whether a site (its "SIT"/"SIF" fields) has a band plan of its own: the scanner reads one
 // only for a site of the custom band type.
 bool site_has_band_plan(const QStringList& sif);
+// The same of a "Site" record's bytes (without its line end), as its decode_site fields give.
+bool site_record_has_band_plan(QByteArrayView record);
 // "BandPlan_Mot" -> "MCP".
 DecodedRecord decode_band_plan(const QStringList& tokens);
 QStringList encode_band_plan(const QStringList& mcp);

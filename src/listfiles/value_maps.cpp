@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,13 +40,13 @@ constexpr ValueSpelling kEdacsBand[] = {{"Wide", "Wide(standard)", false}};
 // A value of a map of fixed texts in the other form; everything else passes unchanged.
 QString read_spelled(ValueMap map, const QString& v) {
     for (const ValueSpelling& s : value_spellings(map))
-        if (s.two_way && v == QLatin1String(s.file)) return QString::fromLatin1(s.program);
+        if (s.two_way && v == QLatin1String(s.file)) return table_text(s.program);
     return v;
 }
 
 QString write_spelled(ValueMap map, const QString& v) {
     for (const ValueSpelling& s : value_spellings(map))
-        if (v == QLatin1String(s.program)) return QString::fromLatin1(s.file);
+        if (v == QLatin1String(s.program)) return table_text(s.file);
     return v;
 }
 
@@ -116,9 +117,20 @@ QString write_service(const QString& name) {
     return name;
 }
 
-QString read_fleet_block(const QString& digit) {
+// Whether text is one hex digit, as "^[0-9A-Fa-f]$" finds (which lets a line end follow it):
+// a fleet map's blocks are single characters, told without a match.
+bool is_hex_digit_text(const QString& text) {
+    if (text.size() == 1) {
+        const char16_t c = text[0].unicode();
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    }
+    if (text.size() < 2 || text.size() > 3) return false;
     static const QRegularExpression re(QStringLiteral("^[0-9A-Fa-f]$"));
-    if (!re.match(digit).hasMatch()) return digit;
+    return re.match(text).hasMatch();
+}
+
+QString read_fleet_block(const QString& digit) {
+    if (!is_hex_digit_text(digit)) return digit;
     const HexNumber h = hex_to_number(digit);
     return h.kind == HexNumber::Kind::Number ? QString::number(static_cast<int>(h.value)) : digit;
 }
@@ -131,11 +143,19 @@ QString write_fleet_block(const QString& number) {
 
 QString write_audio_type(const QString& v) {
     for (const char* t : {"ALL", "ANALOG", "DIGITAL"})
-        if (v.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return QString::fromLatin1(t);
+        if (v.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return table_text(t);
     return v;
 }
 
 }  // namespace
+
+const QString& table_text(const char* text) {
+    // By the text's address: the tables' texts stay where they are for the program's life.
+    thread_local std::unordered_map<const char*, QString> made;
+    auto it = made.find(text);
+    if (it == made.end()) it = made.emplace(text, QString::fromLatin1(text)).first;
+    return it->second;
+}
 
 std::span<const ValueSpelling> value_spellings(ValueMap map) {
     switch (map) {
