@@ -75,6 +75,12 @@ std::optional<KeptView> parse_kept(QStringView text) {
     return r;
 }
 
+// In one string: every record kept after a channel line is anchored to it.
 QString channel_anchor(const QString& group_key, int line) {
-    return group_key + u'#' + QString::number(line);
+    QString anchor;
+    anchor.reserve(group_key.size() + 12);
+    anchor += group_key;
+    anchor += u'#';
+    append_padded_number(anchor, line, 1);
+    return anchor;
 }

@@ -227,12 +227,15 @@ void ListApplier::begin_system(const QStringList& t) {
         return;
     }
     const DecodedRecord r = decode_system(t, list_no_);
-    if (!add(QString(), sys_key(s), comma_line(r.fields))) {
+    const QString key = sys_key(s);
+    if (!add(QString(), key, comma_line(r.fields))) {
         system_skip_ = kStoreFull;
         ++result.systems_skipped;
         return;
     }
     sys_ = s;
+    sys_key_ = key;
+    sys_key_of_ = s;
     last_system_ = s;
     type_ = r.fields[system_field::kType];
     sites_ = site_ = site_freqs_ = 0;
@@ -241,7 +244,7 @@ void ListApplier::begin_system(const QStringList& t) {
     unit_ids_ = kept_ = 0;
     site_skip_.clear();
     group_skip_.clear();
-    before_sites_ = sys_key(s);
+    before_sites_ = key;
     ++result.systems;
 
     const QString name = field_value(r.fields[system_field::kName]);
@@ -252,8 +255,8 @@ void ListApplier::begin_system(const QStringList& t) {
             conventional_ ? 0 : read_system_type(t.value(list_token::kSystemType)).code;
     }
     if (record_paths) targets_.lists.set_system_file(s, path_);
-    if (!conventional_) add(sys_key(s), uid_list_key(s), QStringLiteral("UID, OPEN FILE"));
-    anchor_to(sys_key(s), r);
+    if (!conventional_) add(key, uid_list_key(s), QStringLiteral("UID, OPEN FILE"));
+    anchor_to(key, r);
     pace_.status(QStringLiteral("Opening System: ") + name);
 }
 

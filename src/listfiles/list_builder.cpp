@@ -25,8 +25,17 @@
 
 namespace {
 
+// What n->text.split(u',') gives, with room for every field taken at once: a list grown a
+// field at a time was made anew several times for each record written.
 QStringList fields_of(const TreeNode* n) {
-    return n->text.split(u',');
+    const QString& text = n->text;
+    QStringList fields;
+    fields.reserve(text.count(u',') + 1);
+    qsizetype start = 0;
+    for (qsizetype comma; (comma = text.indexOf(u',', start)) >= 0; start = comma + 1)
+        fields << text.sliced(start, comma - start);
+    fields << text.sliced(start);
+    return fields;
 }
 
 // Children of a kind in the order of their number.
@@ -87,7 +96,7 @@ class SystemWriter {
     }
     // The record's line (with its kept tail), then the records kept after it.
     void emit(const QStringList& tokens, QStringView anchor) {
-        append_ansi(out_, join_list_line(tokens));
+        append_list_line(out_, tokens);
         append_kept_tail(anchor, tokens.isEmpty());
         out_ += "\r\n";
         emit_kept(anchor);

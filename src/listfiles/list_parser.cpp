@@ -6,6 +6,7 @@
 
 #include "listfiles/record_codec.h"
 #include "platform/ansi_codec.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "store/free_numbers.h"
 #include "store/limits.h"
@@ -34,7 +35,22 @@ QString damaged_record(QByteArrayView record) {
 }
 
 QString short_record(const QString& tag, qsizetype tokens, int modelled) {
-    return QStringLiteral("%1 record of %2 fields, %3 expected").arg(tag).arg(tokens).arg(modelled);
+    // A "%" of the tag would take a later number in the chain of arg()s.
+    if (tag.contains(u'%'))
+        return QStringLiteral("%1 record of %2 fields, %3 expected")
+            .arg(tag)
+            .arg(tokens)
+            .arg(modelled);
+    // In one string: a list cut short has such an issue for most of its records.
+    QString text;
+    text.reserve(tag.size() + 48);
+    text += tag;
+    text += QLatin1String(" record of ");
+    append_padded_number(text, tokens, 1);
+    text += QLatin1String(" fields, ");
+    append_padded_number(text, modelled, 1);
+    text += QLatin1String(" expected");
+    return text;
 }
 }  // namespace load_issue
 
@@ -182,7 +198,7 @@ void SystemWalk::record(const ListRecord& r) {
             }
             ++sites_;
             in_site_ = true;
-            site_band_plan_ = site_has_band_plan(decode_site(r.tokens()).fields);
+            site_band_plan_ = site_record_has_band_plan(r.text);
             site_lost_.clear();
             loaded(r);
             return;
