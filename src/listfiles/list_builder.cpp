@@ -205,7 +205,10 @@ void SystemWriter::write() {
                 emit(encode_unit_id(f), u->key);
         }
     }
-    emit_kept_of_gone(QStringLiteral("UDD-") + pad_number(s, 3) + u'-', present);
+    QString prefix = QStringLiteral("UDD-");
+    append_padded_number(prefix, s, 3);
+    prefix += u'-';
+    emit_kept_of_gone(prefix, present);
     for (const TreeNode* site : numbered(sys_->children, QStringLiteral("SIT-"), 9, 3)) {
         const QStringList sif = fields_of(site);
         emit(encode_site(sif), site->key);
@@ -220,7 +223,10 @@ void SystemWriter::write() {
             present.insert(f->key);
             emit(encode_site_freq(fields_of(f), type), f->key);
         }
-        emit_kept_of_gone(QStringLiteral("TFQ-") + site->key.mid(4) + u'-', present);
+        prefix = QStringLiteral("TFQ-");
+        prefix += QStringView(site->key).mid(4);
+        prefix += u'-';
+        emit_kept_of_gone(prefix, present);
     }
     for (const TreeNode* g : numbered(sys_->children, QStringLiteral("GRP-"), 13, 3))
         write_group(g, conventional);

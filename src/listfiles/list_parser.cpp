@@ -34,7 +34,12 @@ QString damaged_record(QByteArrayView record) {
     return record.size() > list_limits::kRecordCharacters ? kRecordTooLong : kFieldTooLong;
 }
 
-QString short_record(const QString& tag, qsizetype tokens, int modelled) {
+namespace {
+
+// short_record of a tag of the code page's ASCII (a QLatin1StringView of its bytes) or of any
+// text (a QString).
+template <typename Tag>
+QString short_record_of(const Tag& tag, qsizetype tokens, int modelled) {
     // A "%" of the tag would take a later number in the chain of arg()s.
     if (tag.contains(u'%'))
         return QStringLiteral("%1 record of %2 fields, %3 expected")
@@ -51,6 +56,16 @@ QString short_record(const QString& tag, qsizetype tokens, int modelled) {
     append_padded_number(text, modelled, 1);
     text += QLatin1String(" expected");
     return text;
+}
+
+}  // namespace
+
+QString short_record(const QString& tag, qsizetype tokens, int modelled) {
+    return short_record_of(tag, tokens, modelled);
+}
+
+QString short_record(QLatin1StringView tag, qsizetype tokens, int modelled) {
+    return short_record_of(tag, tokens, modelled);
 }
 }  // namespace load_issue
 
@@ -116,7 +131,10 @@ int whole_tokens(Kind kind) {
 
 QString issue_below(QByteArrayView text, int n) {
     const qsizetype count = std::count(text.begin(), text.end(), '\t') + 1;
-    return count < n ? load_issue::short_record(decode_ansi(tag_of(text)), count, n) : QString();
+    // Only a record of a modelled kind has tokens the program models (n > 0): its tag is the
+    // kind's name, in ASCII, which the code page decodes byte for byte.
+    return count < n ? load_issue::short_record(QLatin1StringView(tag_of(text)), count, n)
+                     : QString();
 }
 
 QString short_issue(QByteArrayView text, Kind kind) {

@@ -497,3 +497,15 @@ QStringList list_tokens(QByteArrayView line) {
         start = tab + 1;
     }
 }
+
+QString list_comma_line(QByteArrayView line) {
+    // The file's TABs part the tokens, which the comma form parts by commas, and a token's own
+    // commas are held as TAB: the two trade places. No other byte decodes to either.
+    QString text(line.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(text.data());
+    for (const char byte : line) {
+        const char16_t c = ansi_to_unicode(static_cast<unsigned char>(byte)).unicode();
+        *d++ = c == u'\t' ? u',' : (c == u',' ? kValueComma : c);
+    }
+    return text;
+}

@@ -124,6 +124,8 @@ QStringList encode_fleet_map(const QStringList& fmp);
 QString list_token_text(QByteArrayView token);
 // Every token of a file line (without its line end) in that form, the tag first.
 QStringList list_tokens(QByteArrayView line);
+// Those tokens joined by commas, the program's record line of the file line, made in one string.
+QString list_comma_line(QByteArrayView line);
 
 // What a new channel (talkgroup) row shows in each field the writer fills when it is empty:
 // the writer's own texts in the program's form ("Off", "AUTO", the default service type's
