@@ -50,19 +50,18 @@ struct Process {
 
 // Whether two stretches of memory hold the same bytes, read past the sanitizers: their memcmp
 // checks the shadow of both stretches and hands every comparison to the fuzzer, which took
-// most of the time of putting the tables back, a megabyte an input.
+// most of the time of putting the tables back, a megabyte an input. The words are taken 32
+// bytes at a time, as the fuzz build's optimisation would not make them.
 __attribute__((no_sanitize("address", "undefined", "coverage"))) bool same_bytes(
     const unsigned char* a, const unsigned char* b, size_t size) {
+    using Words = std::uint64_t __attribute__((vector_size(32)));
     size_t i = 0;
-    for (; i + 64 <= size; i += 64) {
-        std::uint64_t differ = 0;
-        for (size_t j = i; j < i + 64; j += 8) {
-            std::uint64_t x, y;
-            std::memcpy(&x, a + j, 8);
-            std::memcpy(&y, b + j, 8);
-            differ |= x ^ y;
-        }
-        if (differ != 0) return false;
+    for (; i + 128 <= size; i += 128) {
+        Words x[4], y[4];
+        std::memcpy(x, a + i, sizeof x);
+        std::memcpy(y, b + i, sizeof y);
+        const Words differ = (x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3]);
+        if ((differ[0] | differ[1] | differ[2] | differ[3]) != 0) return false;
     }
     for (; i < size; ++i)
         if (a[i] != b[i]) return false;

@@ -6,7 +6,6 @@
 #include "core/csv_fields.h"
 #include "core/list_settings.h"
 #include "listfiles/kept_records.h"
-#include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/record_codec.h"
@@ -456,16 +455,6 @@ void fill_entry(const ListTargets& targets, int list, const QString& path, ReadM
 }
 
 }  // namespace
-
-ListTargets list_targets(ListDocument doc, NodeTree& tree) {
-    return {tree,
-            doc.store.system_table,
-            doc.lists,
-            doc.files,
-            doc.settings,
-            doc.settings.max_groups,
-            doc.settings.options.value(Option::LocationControl) == QStringLiteral("1")};
-}
 
 ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const QString& path,
                       int list_no, ReadMode mode, int kind_filter) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/csv_fields.h"
 #include "core/value_text.h"
@@ -229,10 +231,32 @@ QString written_name(const QString& field, const QString& default_text) {
     return limit_written_name(field_value(field), default_text);
 }
 
+// The texts the records begin with beside their tags.
+constexpr const char* kHeadTexts[] = {"SIN", "SIT", "MCP", "type", "TFQ", "TFreqId=0",
+                                      "Off", "GIN", "TIN", "UID",  "FMP"};
+
+// The string of a text of the tables (a record's tag or head, a rule's fallback), made once: a
+// string of each for every record was a fifth of what a list's read and write made.
+QString fixed_text(const char* text) {
+    static const std::unordered_map<std::string_view, QString> texts = [] {
+        std::unordered_map<std::string_view, QString> made;
+        const auto add = [&made](const char* t) { made.emplace(t, QString::fromLatin1(t)); };
+        for (const char* t : kHeadTexts) add(t);
+        for (const ListRecordLayout& layout : list_record_layouts()) {
+            add(layout.tag);
+            for (const FieldRule& rule : layout.fields)
+                if (rule.fallback) add(rule.fallback);
+        }
+        return made;
+    }();
+    const auto it = texts.find(text);
+    return it != texts.end() ? it->second : QString::fromLatin1(text);
+}
+
 QStringList blank(int count, std::initializer_list<const char*> head) {
     QStringList out;
     out.reserve(count);
-    for (const char* h : head) out << table_text(h);
+    for (const char* h : head) out << fixed_text(h);
     while (out.size() < count) out << QString();
     return out;
 }
@@ -257,42 +281,12 @@ QStringList encode(const QStringList& fields, int token_count,
         if (!v.isEmpty())
             tokens[rule.file] = write_value(rule.map, v);
         else
-            tokens[rule.file] = rule.fallback ? table_text(rule.fallback) : default_service;
+            tokens[rule.file] = rule.fallback ? fixed_text(rule.fallback) : default_service;
     }
     return tokens;
 }
 
 }  // namespace
-
-QStringList split_list_line(const QString& line) {
-    if (!line.contains(u',')) return line.split(u'\t');
-    return swap_tabs_and_commas(line).split(u',');
-}
-
-QString join_list_line(const QStringList& tokens) {
-    // The separators are the TABs put between the tokens; a TAB inside a token is one of its
-    // commas, so each token is turned back on its own.
-    if (std::none_of(tokens.begin(), tokens.end(),
-                     [](const QString& t) { return t.contains(kValueComma); }))
-        return tokens.join(u'\t');
-    QStringList file_tokens = tokens;
-    for (QString& t : file_tokens) t.replace(kValueComma, u',');
-    return file_tokens.join(u'\t');
-}
-
-void append_list_line(QByteArray& out, const QStringList& tokens) {
-    // The code page takes a character at a time, and a TAB is a byte of its own: each token
-    // is encoded where the line would hold it, and its held commas turned back in its bytes.
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        if (i > 0) out += '\t';
-        const qsizetype at = out.size();
-        append_ansi(out, tokens[i]);
-        if (!tokens[i].contains(kValueComma)) continue;
-        char* d = out.data();
-        for (qsizetype b = at; b < out.size(); ++b)
-            if (d[b] == '\t') d[b] = ',';
-    }
-}
 
 DecodedRecord decode_system(const QStringList& tokens, int list_no) {
     const bool conventional = tokens.value(list_token::kTag) == QStringLiteral("Conventional");
@@ -477,35 +471,4 @@ std::span<const ListRecordLayout> list_record_layouts() {
         {"FleetMap", modelled::kFleetMap, fleet_map_rules()},
     };
     return layouts;
-}
-
-QString list_token_text(QByteArrayView token) {
-    QString t = decode_ansi(token);
-    if (token.contains(',')) t.replace(u',', kValueComma);
-    return t;
-}
-
-QStringList list_tokens(QByteArrayView line) {
-    // split_list_line(decode_ansi(line)) a token at a time: TAB and comma are single bytes
-    // of the code page, so each token decodes alone, and the whole line is never made.
-    QStringList out;
-    out.reserve(std::count(line.begin(), line.end(), '\t') + 1);
-    for (qsizetype start = 0;;) {
-        const qsizetype tab = line.indexOf('\t', start);
-        out << list_token_text(line.sliced(start, (tab < 0 ? line.size() : tab) - start));
-        if (tab < 0) return out;
-        start = tab + 1;
-    }
-}
-
-QString list_comma_line(QByteArrayView line) {
-    // The file's TABs part the tokens, which the comma form parts by commas, and a token's own
-    // commas are held as TAB: the two trade places. No other byte decodes to either.
-    QString text(line.size(), Qt::Uninitialized);
-    char16_t* d = reinterpret_cast<char16_t*>(text.data());
-    for (const char byte : line) {
-        const char16_t c = ansi_to_unicode(static_cast<unsigned char>(byte)).unicode();
-        *d++ = c == u'\t' ? u',' : (c == u',' ? kValueComma : c);
-    }
-    return text;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -37,16 +38,37 @@ constexpr ValueSpelling kEndCode[] = {{"Analog+Digital", "Analog and Digital", t
 constexpr ValueSpelling kMotBand[] = {{"Custom", "Custom/Rebanded", true}};
 constexpr ValueSpelling kEdacsBand[] = {{"Wide", "Wide(standard)", false}};
 
+constexpr const char* kAudioTypes[] = {"ALL", "ANALOG", "DIGITAL"};
+
+// The string of a text of the tables above, made once: a string of each for every value was
+// much of what a list's read and write made.
+QString fixed_text(const char* text) {
+    static const std::unordered_map<std::string_view, QString> texts = [] {
+        std::unordered_map<std::string_view, QString> made;
+        for (const ValueMap map :
+             {ValueMap::OnOff, ValueMap::StatusBit, ValueMap::QuickKey, ValueMap::SystemNac,
+              ValueMap::EndCode, ValueMap::MotBand, ValueMap::EdacsBand})
+            for (const ValueSpelling& s : value_spellings(map)) {
+                made.emplace(s.file, QString::fromLatin1(s.file));
+                made.emplace(s.program, QString::fromLatin1(s.program));
+            }
+        for (const char* t : kAudioTypes) made.emplace(t, QString::fromLatin1(t));
+        return made;
+    }();
+    const auto it = texts.find(text);
+    return it != texts.end() ? it->second : QString::fromLatin1(text);
+}
+
 // A value of a map of fixed texts in the other form; everything else passes unchanged.
 QString read_spelled(ValueMap map, const QString& v) {
     for (const ValueSpelling& s : value_spellings(map))
-        if (s.two_way && v == QLatin1String(s.file)) return table_text(s.program);
+        if (s.two_way && v == QLatin1String(s.file)) return fixed_text(s.program);
     return v;
 }
 
 QString write_spelled(ValueMap map, const QString& v) {
     for (const ValueSpelling& s : value_spellings(map))
-        if (v == QLatin1String(s.program)) return table_text(s.file);
+        if (v == QLatin1String(s.program)) return fixed_text(s.file);
     return v;
 }
 
@@ -142,20 +164,12 @@ QString write_fleet_block(const QString& number) {
 }
 
 QString write_audio_type(const QString& v) {
-    for (const char* t : {"ALL", "ANALOG", "DIGITAL"})
-        if (v.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return table_text(t);
+    for (const char* t : kAudioTypes)
+        if (v.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return fixed_text(t);
     return v;
 }
 
 }  // namespace
-
-const QString& table_text(const char* text) {
-    // By the text's address: the tables' texts stay where they are for the program's life.
-    thread_local std::unordered_map<const char*, QString> made;
-    auto it = made.find(text);
-    if (it == made.end()) it = made.emplace(text, QString::fromLatin1(text)).first;
-    return it->second;
-}
 
 std::span<const ValueSpelling> value_spellings(ValueMap map) {
     switch (map) {

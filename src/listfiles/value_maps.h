@@ -40,11 +40,6 @@ struct ValueSpelling {
 // The spellings of a map of fixed texts; none for a map that computes its values.
 std::span<const ValueSpelling> value_spellings(ValueMap map);
 
-// The string of a fixed text of the codecs' tables (a spelling, a record's tag, a rule's
-// fallback), made once for each thread: a string made of each for every record was a fifth
-// of what a list's read and write made.
-const QString& table_text(const char* text);
-
 QString read_value(ValueMap map, const QString& file_value);
 // The file value of a non-empty program value (the callers supply the default for "").
 QString write_value(ValueMap map, const QString& value);
