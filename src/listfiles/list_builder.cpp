@@ -96,7 +96,7 @@ class SystemWriter {
     }
     // The record's line (with its kept tail), then the records kept after it.
     void emit(const QStringList& tokens, QStringView anchor) {
-        append_list_line(out_, tokens);
+        append_ansi(out_, join_list_line(tokens));
         append_kept_tail(anchor, tokens.isEmpty());
         out_ += "\r\n";
         emit_kept(anchor);

@@ -23,20 +23,6 @@ QString join_list_line(const QStringList& tokens) {
     return file_tokens.join(u'\t');
 }
 
-void append_list_line(QByteArray& out, const QStringList& tokens) {
-    // The code page takes a character at a time, and a TAB is a byte of its own: each token
-    // is encoded where the line would hold it, and its held commas turned back in its bytes.
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        if (i > 0) out += '\t';
-        const qsizetype at = out.size();
-        append_ansi(out, tokens[i]);
-        if (!tokens[i].contains(kValueComma)) continue;
-        char* d = out.data();
-        for (qsizetype b = at; b < out.size(); ++b)
-            if (d[b] == '\t') d[b] = ',';
-    }
-}
-
 QString list_token_text(QByteArrayView token) {
     QString t = decode_ansi(token);
     if (token.contains(',')) t.replace(u',', kValueComma);
@@ -47,7 +33,7 @@ QStringList list_tokens(QByteArrayView line) {
     // split_list_line(decode_ansi(line)) a token at a time: TAB and comma are single bytes
     // of the code page, so each token decodes alone, and the whole line is never made.
     QStringList out;
-    out.reserve(line.count('\t') + 1);
+    out.reserve(std::count(line.begin(), line.end(), '\t') + 1);
     for (qsizetype start = 0;;) {
         const qsizetype tab = line.indexOf('\t', start);
         out << list_token_text(line.sliced(start, (tab < 0 ? line.size() : tab) - start));

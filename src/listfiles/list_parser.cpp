@@ -130,7 +130,7 @@ int whole_tokens(Kind kind) {
 }
 
 QString issue_below(QByteArrayView text, int n) {
-    const qsizetype count = text.count('\t') + 1;
+    const qsizetype count = std::count(text.begin(), text.end(), '\t') + 1;
     // Only a record of a modelled kind has tokens the program models (n > 0): its tag is the
     // kind's name, in ASCII, which the code page decodes byte for byte.
     return count < n ? load_issue::short_record(QLatin1StringView(tag_of(text)), count, n)

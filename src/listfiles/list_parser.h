@@ -64,7 +64,7 @@ struct ListRecord {
     QByteArrayView text;
     // The tokens in comma form (split_list_line), the tag first.
     QStringList tokens() const;
-    qsizetype token_count() const { return text.count('\t') + 1; }
+    qsizetype token_count() const { return std::count(text.begin(), text.end(), '\t') + 1; }
 };
 
 struct ParsedSystem {

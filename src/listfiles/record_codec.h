@@ -24,9 +24,6 @@ QStringList split_list_line(const QString& line);
 // The file line of tokens: each token's held commas turned back to ",", joined by TAB, without
 // a line end.
 QString join_list_line(const QStringList& tokens);
-// join_list_line of tokens encoded from the code page and appended to out, without the line
-// made first.
-void append_list_line(QByteArray& out, const QStringList& tokens);
 
 // How many tokens of each record, tag included, the program models.
 namespace modelled {

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -41,10 +40,10 @@ constexpr ValueSpelling kEdacsBand[] = {{"Wide", "Wide(standard)", false}};
 constexpr const char* kAudioTypes[] = {"ALL", "ANALOG", "DIGITAL"};
 
 // The string of a text of the tables above, made once: a string of each for every value was
-// much of what a list's read and write made.
+// much of what a list's read and write made. By the text's address in those tables.
 QString fixed_text(const char* text) {
-    static const std::unordered_map<std::string_view, QString> texts = [] {
-        std::unordered_map<std::string_view, QString> made;
+    static const std::unordered_map<const char*, QString> texts = [] {
+        std::unordered_map<const char*, QString> made;
         for (const ValueMap map :
              {ValueMap::OnOff, ValueMap::StatusBit, ValueMap::QuickKey, ValueMap::SystemNac,
               ValueMap::EndCode, ValueMap::MotBand, ValueMap::EdacsBand})

@@ -50,10 +50,10 @@ void append_ansi(QByteArray& out, QStringView text) {
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char* d = out.data() + start;
-    // ASCII, most of what the files hold, is its own byte in the code page and in Latin-1:
-    // Qt's own conversion takes it in one pass, a list's whole text, where a character at a
-    // time was much of a write's time.
-    if (QtPrivate::isAscii(text)) {
+    // ASCII, most of what the files hold, is its own byte in the code page and in Latin-1: Qt's
+    // own conversion takes a line of it in one pass, where a character at a time was much of a
+    // write's time in the fuzz build. A short text costs less as it is.
+    if (text.size() >= 32 && QtPrivate::isAscii(text)) {
         QStringEncoder(QStringEncoder::Latin1).appendToBuffer(d, text);
         return;
     }

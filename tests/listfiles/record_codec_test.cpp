@@ -189,9 +189,6 @@ TEST_F(RecordCodecTest, LineShortcutsGiveWhatTheTokensGive) {
     for (const QByteArray& line : lines) {
         const QStringList t = list_tokens(line);
         EXPECT_EQ(list_comma_line(line), t.join(u',')) << line.constData();
-        QByteArray appended = "head\t";
-        append_list_line(appended, t);
-        EXPECT_EQ(appended, "head\t" + encode_ansi(join_list_line(t))) << line.constData();
         if (!line.startsWith("Site")) continue;
         EXPECT_EQ(site_record_has_band_plan(line), site_has_band_plan(decode_site(t).fields))
             << line.constData();
