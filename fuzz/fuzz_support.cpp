@@ -3,19 +3,22 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <typeindex>
+#include <utility>
 
 #include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
@@ -41,7 +44,28 @@ struct Process {
     ListSession fresh{};
     // Nothing has run since the session was put back (the last run's end did it).
     bool session_fresh = true;
+    QString inside;  // the scratch folder's path with its "/": the start of what lies in it
 };
+
+// Whether two stretches of memory hold the same bytes, read past the sanitizers: their memcmp
+// checks the shadow of both stretches and hands every comparison to the fuzzer, which took
+// most of the time of putting the tables back, a megabyte an input. The words are taken 32
+// bytes at a time, as the fuzz build's optimisation would not make them.
+__attribute__((no_sanitize("address", "undefined", "coverage"))) bool same_bytes(
+    const unsigned char* a, const unsigned char* b, size_t size) {
+    using Words = std::uint64_t __attribute__((vector_size(32)));
+    size_t i = 0;
+    for (; i + 128 <= size; i += 128) {
+        Words x[4], y[4];
+        std::memcpy(x, a + i, sizeof x);
+        std::memcpy(y, b + i, sizeof y);
+        const Words differ = (x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3]);
+        if ((differ[0] | differ[1] | differ[2] | differ[3]) != 0) return false;
+    }
+    for (; i < size; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 
 // Puts a table's rows back to those of a fresh table. A fresh row owns no memory, so a row
 // whose bytes are still those it had when last put back is fresh as it is: one pass over the
@@ -59,11 +83,10 @@ class PutBack {
             kept_at_ = at;
             return;
         }
-        // The fuzzer takes no notice of bytes that compare equal.
-        if (std::memcmp(at, kept_.data(), size) == 0) return;
+        if (same_bytes(at, kept_.data(), size)) return;
         for (size_t i = 0; i < count; ++i) {
             const size_t offset = i * sizeof(Row);
-            if (std::memcmp(at + offset, kept_.data() + offset, sizeof(Row)) == 0) continue;
+            if (same_bytes(at + offset, kept_.data() + offset, sizeof(Row))) continue;
             rows[i] = fresh[i];
             std::memcpy(kept_.data() + offset, at + offset, sizeof(Row));
         }
@@ -131,46 +154,81 @@ void renew(ListSession& session, ListSession& fresh) {
     last_list_path = fresh.lists.last_list_path;
 }
 
-// Removes what the folder holds, and keeps the folder: links are removed, never followed.
-// False when something could not be removed or the folder not read.
-bool remove_contents(int parent, const char* name) {
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    DIR* dir = ::fdopendir(fd);
+// Calls f with the name and the type (DT_UNKNOWN when the file system does not tell) of each
+// entry but "." and ".." of the folder open as fd; false when the folder could not be read.
+// The entries are read into a buffer on the stack: opendir takes 32 KB from the heap for its
+// own, which the sanitizer's allocator poisons and holds in its quarantine, a few times an
+// input.
+template <typename F>
+bool each_entry(int fd, F&& f) {
+#ifdef SYS_getdents64
+    alignas(8) char buffer[2048];
+    for (;;) {
+        const long n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+        if (n < 0) return false;
+        if (n == 0) return true;
+        // Each entry: its inode and offset (8 bytes each), its length (2), its type (1), then
+        // its name and a NUL.
+        for (long at = 0; at < n;) {
+            unsigned short length = 0;
+            std::memcpy(&length, buffer + at + 16, sizeof length);
+            const auto type = static_cast<unsigned char>(buffer[at + 18]);
+            const char* name = buffer + at + 19;
+            at += length;
+            if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) f(name, type);
+        }
+    }
+#else
+    const int own = ::dup(fd);
+    DIR* dir = own < 0 ? nullptr : ::fdopendir(own);
     if (!dir) {
-        ::close(fd);
+        if (own >= 0) ::close(own);
         return false;
     }
-    bool removed = true;
-    while (const dirent* e = ::readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-        struct stat st;
-        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            removed = false;
-        } else if (S_ISDIR(st.st_mode)) {
-            removed = remove_contents(fd, e->d_name) && removed;
-            removed = ::unlinkat(fd, e->d_name, AT_REMOVEDIR) == 0 && removed;
-        } else {
-            removed = ::unlinkat(fd, e->d_name, 0) == 0 && removed;
-        }
-    }
+    while (const dirent* e = ::readdir(dir))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            f(e->d_name, static_cast<unsigned char>(e->d_type));
     ::closedir(dir);
-    return removed;
+    return true;
+#endif
 }
 
-// Whether path is a folder with nothing in it; false when it cannot be read.
-bool empty_dir(const char* path) {
-    DIR* dir = ::opendir(path);
-    if (!dir) return false;
-    bool empty = true;
-    while (const dirent* e = ::readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
-            empty = false;
-            break;
+// Removes what the folder open as fd holds, and keeps the folder: links are removed, never
+// followed. False when something could not be removed or the folder not read.
+bool remove_entries(int fd) {
+    bool removed = true;
+    const bool read = each_entry(fd, [&](const char* name, unsigned char type) {
+        bool folder = type == DT_DIR;
+        if (type == DT_UNKNOWN) {
+            struct stat st;
+            if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                removed = false;
+                return;
+            }
+            folder = S_ISDIR(st.st_mode);
         }
-    }
-    ::closedir(dir);
-    return empty;
+        if (!folder) {
+            removed = ::unlinkat(fd, name, 0) == 0 && removed;
+            return;
+        }
+        const int inner = ::openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        removed = inner >= 0 && remove_entries(inner) && removed;
+        if (inner >= 0) ::close(inner);
+        removed = ::unlinkat(fd, name, AT_REMOVEDIR) == 0 && removed;
+    });
+    return read && removed;
+}
+
+// Empties the folder at path, when it is a folder (not a link to one) that we may write into,
+// and keeps it: false when it is none or something in it could not be removed.
+bool emptied_in_place(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    const bool ours = ::fstat(fd, &st) == 0 && (st.st_mode & S_IRWXU) == S_IRWXU;
+    const bool emptied = ours && remove_entries(fd);
+    ::close(fd);
+    return emptied;
 }
 
 Process& process() {
@@ -179,6 +237,7 @@ Process& process() {
         auto* made = new Process;
         made->app = std::make_unique<QCoreApplication>(made->argc, made->argv);
         if (!made->scratch.isValid()) fuzz_fail("no scratch folder", __FILE__, __LINE__);
+        made->inside = made->scratch.path() + u'/';
         set_prompter(&made->prompter);
         set_credential_store(&made->secrets);
         // Relative paths an input names stay inside the scratch folder.
@@ -194,7 +253,10 @@ void start_program() {
     if (!p.session_fresh) renew(*p.session, p.fresh);
     p.session_fresh = false;
     list_settings().data_folder = empty_folder(QStringLiteral("data"));
-    list_settings().temp_folder = empty_folder(QStringLiteral("temp")) + u'/';
+    // The folder's path is the same for every run: its form with the "/" is made once.
+    const QString temp = empty_folder(QStringLiteral("temp"));
+    static const QString temp_folder = temp + u'/';
+    list_settings().temp_folder = temp_folder;
 }
 
 // The program's settings file is the run's own, not one in the user's folders that every
@@ -209,7 +271,7 @@ void own_settings_file() {
 // starts without settings, as a new program does.
 void let_go_of_settings_file() {
     const QString settings = settings_backend::file_path();
-    if (settings.startsWith(process().scratch.path() + u'/')) QFile::remove(settings);
+    if (settings.startsWith(process().inside)) ::unlink(QFile::encodeName(settings).constData());
     settings_backend::set_file_path(QString());
 }
 
@@ -242,19 +304,26 @@ SettingsRun::~SettingsRun() {
 }
 
 QString scratch_path(const QString& name) {
-    return process().scratch.filePath(name);
+    // A target names the same few files for every input: each path is made once, and kept
+    // for the process as the scratch folder is.
+    static QHash<QString, QString> paths;
+    auto it = paths.constFind(name);
+    if (it == paths.cend()) it = paths.insert(name, process().scratch.filePath(name));
+    return *it;
 }
 
 QString empty_folder(const QString& name) {
-    const QString path = scratch_path(name);
-    // Most inputs write nothing into a folder: one that is still an empty folder we may write
-    // into is left as it is, and one an input wrote into is emptied in place.
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st;
-    if (::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-        (st.st_mode & S_IRWXU) == S_IRWXU &&
-        (empty_dir(native.constData()) || remove_contents(AT_FDCWD, native.constData())))
-        return path;
+    // The folders' paths and their names for the system, made once as scratch_path's.
+    static QHash<QString, std::pair<QString, QByteArray>> folders;
+    auto it = folders.constFind(name);
+    if (it == folders.cend()) {
+        const QString made = scratch_path(name);
+        it = folders.insert(name, {made, QFile::encodeName(made)});
+    }
+    const auto& [path, native] = *it;
+    // Most inputs write nothing into a folder: one that is still a folder we may write into
+    // is emptied in place, most often of nothing.
+    if (emptied_in_place(native.constData())) return path;
     QDir(path).removeRecursively();
     if (!QDir().mkpath(path)) fuzz_fail("cannot make a scratch folder", __FILE__, __LINE__);
     return path;

@@ -164,6 +164,11 @@ QString decimal_to_dms(double value, int mode) {
 }
 
 bool is_packed_position(const QString& text, int flag) {
+    // A text without a letter of the hemisphere is none, and needs no match: every position
+    // a list writes is asked this, and most are decimal degrees.
+    if (flag == 0 ? !text.contains(u'N') && !text.contains(u'S')
+                  : !text.contains(u'E') && !text.contains(u'W'))
+        return false;
     static const QRegularExpression latitude(QStringLiteral("^\\d{7,8}[NS]$"));
     static const QRegularExpression longitude(QStringLiteral("^\\d{9}[EW]$"));
     return (flag == 0 ? latitude : longitude).match(text).hasMatch();

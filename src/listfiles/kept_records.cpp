@@ -41,6 +41,14 @@ QString kept_text(QStringView anchor, KeptRecord::Kind kind, QByteArrayView reco
     text += tag;
     text += u',';
     const qsizetype at = text.size();
+    // A record in ASCII without commas, as most are, is its bytes with the TABs made commas:
+    // Qt's own passes take it, where a character at a time was much of a foreign list's read.
+    if (QtPrivate::isAscii(QLatin1StringView(record)) && !record.contains(',') &&
+        !QStringView(text).contains(u'\t')) {
+        text += QLatin1StringView(record);
+        text.replace(u'\t', u',');
+        return text;
+    }
     text.resize(at + record.size());
     char16_t* d = reinterpret_cast<char16_t*>(text.data()) + at;
     // The file's TABs part the tokens, which the comma form parts by commas, and a token's
@@ -75,6 +83,12 @@ std::optional<KeptView> parse_kept(QStringView text) {
     return r;
 }
 
+// In one string: every record kept after a channel line is anchored to it.
 QString channel_anchor(const QString& group_key, int line) {
-    return group_key + u'#' + QString::number(line);
+    QString anchor;
+    anchor.reserve(group_key.size() + 12);
+    anchor += group_key;
+    anchor += u'#';
+    append_padded_number(anchor, line, 1);
+    return anchor;
 }

@@ -6,7 +6,6 @@
 #include "core/csv_fields.h"
 #include "core/list_settings.h"
 #include "listfiles/kept_records.h"
-#include "listfiles/list_document.h"
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/record_codec.h"
@@ -119,6 +118,7 @@ class ListApplier {
     int sites_ = 0, site_ = 0, site_freqs_ = 0;
     bool site_band_plan_ = false;  // the site read last has a band plan of its own
     QString site_skip_;
+    QString site_key_;  // the key of the site read last that was loaded (site_ > 0)
     int groups_ = 0, group_ = -1, lines_ = 0;
     QString group_skip_;
     QString group_key_;
@@ -227,12 +227,15 @@ void ListApplier::begin_system(const QStringList& t) {
         return;
     }
     const DecodedRecord r = decode_system(t, list_no_);
-    if (!add(QString(), sys_key(s), comma_line(r.fields))) {
+    const QString key = sys_key(s);
+    if (!add(QString(), key, comma_line(r.fields))) {
         system_skip_ = kStoreFull;
         ++result.systems_skipped;
         return;
     }
     sys_ = s;
+    sys_key_ = key;
+    sys_key_of_ = s;
     last_system_ = s;
     type_ = r.fields[system_field::kType];
     sites_ = site_ = site_freqs_ = 0;
@@ -241,7 +244,7 @@ void ListApplier::begin_system(const QStringList& t) {
     unit_ids_ = kept_ = 0;
     site_skip_.clear();
     group_skip_.clear();
-    before_sites_ = sys_key(s);
+    before_sites_ = key;
     ++result.systems;
 
     const QString name = field_value(r.fields[system_field::kName]);
@@ -252,8 +255,8 @@ void ListApplier::begin_system(const QStringList& t) {
             conventional_ ? 0 : read_system_type(t.value(list_token::kSystemType)).code;
     }
     if (record_paths) targets_.lists.set_system_file(s, path_);
-    if (!conventional_) add(sys_key(s), uid_list_key(s), QStringLiteral("UID, OPEN FILE"));
-    anchor_to(sys_key(s), r);
+    if (!conventional_) add(key, uid_list_key(s), QStringLiteral("UID, OPEN FILE"));
+    anchor_to(key, r);
     pace_.status(QStringLiteral("Opening System: ") + name);
 }
 
@@ -267,7 +270,8 @@ void ListApplier::site(const ListRecord& record) {
     }
     const int n = ++sites_;
     const DecodedRecord r = decode_site(record.tokens());
-    if (!add(system_key(), site_key(sys_, n), comma_line(r.fields))) {
+    const QString key = site_key(sys_, n);
+    if (!add(system_key(), key, comma_line(r.fields))) {
         site_ = -1;
         site_skip_ = anchor_skip_ = kStoreFull;
         return;
@@ -275,7 +279,8 @@ void ListApplier::site(const ListRecord& record) {
     site_ = n;
     site_band_plan_ = site_has_band_plan(r.fields);
     site_skip_.clear();
-    anchor_to(site_key(sys_, n), r);
+    site_key_ = key;
+    anchor_to(key, r);
     site_anchor_ = anchor_;
 }
 
@@ -291,16 +296,17 @@ void ListApplier::band_plan(const ListRecord& record) {
     // A second band plan of a site, or one of a site of a band type without one, has no
     // place of its own: the writer would leave a node of the last kind out, and a band plan
     // kept after it would take its place in the next reading.
-    if (!site_band_plan_ || tree_.contains(band_plan_key(sys_, site_))) {
+    const QString key = site_band_plan_ ? band_plan_key(sys_, site_) : QString();
+    if (!site_band_plan_ || tree_.contains(key)) {
         kept_in_site(record);
         return;
     }
     const DecodedRecord r = decode_band_plan(record.tokens());
-    if (!add(system_key(), band_plan_key(sys_, site_), comma_line(r.fields))) {
+    if (!add(system_key(), key, comma_line(r.fields))) {
         anchor_skip_ = kStoreFull;
         return;
     }
-    anchor_to(band_plan_key(sys_, site_), r);
+    anchor_to(key, r);
     site_anchor_ = anchor_;
 }
 
@@ -320,12 +326,13 @@ void ListApplier::site_freq(const ListRecord& record) {
     }
     const int n = site_freqs_ + 1;
     const DecodedRecord r = decode_site_freq(record.tokens(), type_);
-    if (!add(site_key(sys_, site_), site_freq_key(sys_, site_, n), comma_line(r.fields))) {
+    const QString key = site_freq_key(sys_, site_, n);
+    if (!add(site_key_, key, comma_line(r.fields))) {
         anchor_skip_ = kStoreFull;
         return;
     }
     site_freqs_ = n;
-    anchor_to(site_freq_key(sys_, site_, n), r);
+    anchor_to(key, r);
     site_anchor_ = anchor_;
 }
 
@@ -381,7 +388,8 @@ void ListApplier::flush_group() {
 }
 
 void ListApplier::unit_id(const ListRecord& record) {
-    if (!tree_.contains(uid_list_key(sys_))) {
+    const QString list = uid_list_key(sys_);
+    if (!tree_.contains(list)) {
         kept(record);
         return;
     }
@@ -392,26 +400,28 @@ void ListApplier::unit_id(const ListRecord& record) {
     }
     const int n = unit_ids_ + 1;
     const DecodedRecord r = decode_unit_id(record.tokens());
-    if (!add(uid_list_key(sys_), uid_key(sys_, 0, n), comma_line(r.fields))) {
+    const QString key = uid_key(sys_, 0, n);
+    if (!add(list, key, comma_line(r.fields))) {
         anchor_skip_ = kStoreFull;
         return;
     }
     unit_ids_ = n;
-    anchor_to(uid_key(sys_, 0, n), r);
+    anchor_to(key, r);
     before_sites_ = anchor_;
 }
 
 void ListApplier::fleet_map(const ListRecord& record) {
-    if (tree_.contains(fleet_map_key(sys_))) {
+    const QString key = fleet_map_key(sys_);
+    if (tree_.contains(key)) {
         kept(record);
         return;
     }
     const DecodedRecord r = decode_fleet_map(record.tokens());
-    if (!add(system_key(), fleet_map_key(sys_), comma_line(r.fields))) {
+    if (!add(system_key(), key, comma_line(r.fields))) {
         anchor_skip_ = kStoreFull;
         return;
     }
-    anchor_to(fleet_map_key(sys_), r);
+    anchor_to(key, r);
     before_sites_ = anchor_;
 }
 
@@ -445,16 +455,6 @@ void fill_entry(const ListTargets& targets, int list, const QString& path, ReadM
 }
 
 }  // namespace
-
-ListTargets list_targets(ListDocument doc, NodeTree& tree) {
-    return {tree,
-            doc.store.system_table,
-            doc.lists,
-            doc.files,
-            doc.settings,
-            doc.settings.max_groups,
-            doc.settings.options.value(Option::LocationControl) == QStringLiteral("1")};
-}
 
 ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const QString& path,
                       int list_no, ReadMode mode, int kind_filter) {
@@ -491,7 +491,7 @@ ReadResult apply_list(const ParsedList& list, const ListTargets& targets, const 
     const int holder = std::max(list_no, 0);
     if (!list.prefix.isEmpty()) {
         QStringList& kept = targets.files.prefix_records[holder];
-        for (const ListRecord& r : list.prefix) kept << comma_line(r.tokens());
+        for (const ListRecord& r : list.prefix) kept << list_comma_line(r.text);
     }
     if (kind_filter == 0) targets.files.formats[holder] = {list.target_model, list.format_version};
     return applier.result;

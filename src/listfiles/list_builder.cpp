@@ -25,8 +25,17 @@
 
 namespace {
 
+// What n->text.split(u',') gives, with room for every field taken at once: a list grown a
+// field at a time was made anew several times for each record written.
 QStringList fields_of(const TreeNode* n) {
-    return n->text.split(u',');
+    const QString& text = n->text;
+    QStringList fields;
+    fields.reserve(text.count(u',') + 1);
+    qsizetype start = 0;
+    for (qsizetype comma; (comma = text.indexOf(u',', start)) >= 0; start = comma + 1)
+        fields << text.sliced(start, comma - start);
+    fields << text.sliced(start);
+    return fields;
 }
 
 // Children of a kind in the order of their number.
@@ -196,7 +205,10 @@ void SystemWriter::write() {
                 emit(encode_unit_id(f), u->key);
         }
     }
-    emit_kept_of_gone(QStringLiteral("UDD-") + pad_number(s, 3) + u'-', present);
+    QString prefix = QStringLiteral("UDD-");
+    append_padded_number(prefix, s, 3);
+    prefix += u'-';
+    emit_kept_of_gone(prefix, present);
     for (const TreeNode* site : numbered(sys_->children, QStringLiteral("SIT-"), 9, 3)) {
         const QStringList sif = fields_of(site);
         emit(encode_site(sif), site->key);
@@ -211,7 +223,10 @@ void SystemWriter::write() {
             present.insert(f->key);
             emit(encode_site_freq(fields_of(f), type), f->key);
         }
-        emit_kept_of_gone(QStringLiteral("TFQ-") + site->key.mid(4) + u'-', present);
+        prefix = QStringLiteral("TFQ-");
+        prefix += QStringView(site->key).mid(4);
+        prefix += u'-';
+        emit_kept_of_gone(prefix, present);
     }
     for (const TreeNode* g : numbered(sys_->children, QStringLiteral("GRP-"), 13, 3))
         write_group(g, conventional);

@@ -6,6 +6,7 @@
 
 #include "listfiles/record_codec.h"
 #include "platform/ansi_codec.h"
+#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "store/free_numbers.h"
 #include "store/limits.h"
@@ -33,8 +34,38 @@ QString damaged_record(QByteArrayView record) {
     return record.size() > list_limits::kRecordCharacters ? kRecordTooLong : kFieldTooLong;
 }
 
+namespace {
+
+// short_record of a tag of the code page's ASCII (a QLatin1StringView of its bytes) or of any
+// text (a QString).
+template <typename Tag>
+QString short_record_of(const Tag& tag, qsizetype tokens, int modelled) {
+    // A "%" of the tag would take a later number in the chain of arg()s.
+    if (tag.contains(u'%'))
+        return QStringLiteral("%1 record of %2 fields, %3 expected")
+            .arg(tag)
+            .arg(tokens)
+            .arg(modelled);
+    // In one string: a list cut short has such an issue for most of its records.
+    QString text;
+    text.reserve(tag.size() + 48);
+    text += tag;
+    text += QLatin1String(" record of ");
+    append_padded_number(text, tokens, 1);
+    text += QLatin1String(" fields, ");
+    append_padded_number(text, modelled, 1);
+    text += QLatin1String(" expected");
+    return text;
+}
+
+}  // namespace
+
 QString short_record(const QString& tag, qsizetype tokens, int modelled) {
-    return QStringLiteral("%1 record of %2 fields, %3 expected").arg(tag).arg(tokens).arg(modelled);
+    return short_record_of(tag, tokens, modelled);
+}
+
+QString short_record(QLatin1StringView tag, qsizetype tokens, int modelled) {
+    return short_record_of(tag, tokens, modelled);
 }
 }  // namespace load_issue
 
@@ -100,7 +131,10 @@ int whole_tokens(Kind kind) {
 
 QString issue_below(QByteArrayView text, int n) {
     const qsizetype count = std::count(text.begin(), text.end(), '\t') + 1;
-    return count < n ? load_issue::short_record(decode_ansi(tag_of(text)), count, n) : QString();
+    // Only a record of a modelled kind has tokens the program models (n > 0): its tag is the
+    // kind's name, in ASCII, which the code page decodes byte for byte.
+    return count < n ? load_issue::short_record(QLatin1StringView(tag_of(text)), count, n)
+                     : QString();
 }
 
 QString short_issue(QByteArrayView text, Kind kind) {
@@ -182,7 +216,7 @@ void SystemWalk::record(const ListRecord& r) {
             }
             ++sites_;
             in_site_ = true;
-            site_band_plan_ = site_has_band_plan(decode_site(r.tokens()).fields);
+            site_band_plan_ = site_record_has_band_plan(r.text);
             site_lost_.clear();
             loaded(r);
             return;

@@ -115,6 +115,8 @@ QString damaged_record(QByteArrayView record);
 // A modelled record shorter than the program's model: the missing tokens come back as the
 // scanner's defaults.
 QString short_record(const QString& tag, qsizetype tokens, int modelled);
+// The same of a tag in ASCII, as a tag the parser knows is.
+QString short_record(QLatin1StringView tag, qsizetype tokens, int modelled);
 }  // namespace load_issue
 
 // What a record lacks when it has fewer tokens than the program models of its kind ("C-Freq

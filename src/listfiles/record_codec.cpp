@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <unordered_map>
 
 #include "core/csv_fields.h"
 #include "core/value_text.h"
@@ -229,16 +230,32 @@ QString written_name(const QString& field, const QString& default_text) {
     return limit_written_name(field_value(field), default_text);
 }
 
-QStringList blank(int count, std::initializer_list<const char*> head) {
+// The string of a rule's fallback, made once: a string of each for every record was a fifth of
+// what a list's read and write made. By the text's address, which every rule's is in the
+// tables the layouts name.
+QString fallback_text(const char* text) {
+    static const std::unordered_map<const char*, QString> texts = [] {
+        std::unordered_map<const char*, QString> made;
+        for (const ListRecordLayout& layout : list_record_layouts())
+            for (const FieldRule& rule : layout.fields)
+                if (rule.fallback) made.emplace(rule.fallback, QString::fromLatin1(rule.fallback));
+        return made;
+    }();
+    const auto it = texts.find(text);
+    return it != texts.end() ? it->second : QString::fromLatin1(text);
+}
+
+// The record's head texts are literals of this file, held by the strings as they stand.
+QStringList blank(int count, std::initializer_list<QStringView> head) {
     QStringList out;
     out.reserve(count);
-    for (const char* h : head) out << QString::fromLatin1(h);
+    for (const QStringView h : head) out << QString::fromRawData(h.data(), h.size());
     while (out.size() < count) out << QString();
     return out;
 }
 
 DecodedRecord decode(const QStringList& tokens, int field_count,
-                     std::initializer_list<const char*> head, std::span<const FieldRule> rules,
+                     std::initializer_list<QStringView> head, std::span<const FieldRule> rules,
                      int modelled_tokens) {
     DecodedRecord r{blank(field_count, head), {}};
     for (const FieldRule& rule : rules)
@@ -249,7 +266,7 @@ DecodedRecord decode(const QStringList& tokens, int field_count,
 
 // default_service: the value of a rule without a fallback (the service type) left empty.
 QStringList encode(const QStringList& fields, int token_count,
-                   std::initializer_list<const char*> head, std::span<const FieldRule> rules,
+                   std::initializer_list<QStringView> head, std::span<const FieldRule> rules,
                    const QString& default_service = QString()) {
     QStringList tokens = blank(token_count, head);
     for (const FieldRule& rule : rules) {
@@ -257,35 +274,18 @@ QStringList encode(const QStringList& fields, int token_count,
         if (!v.isEmpty())
             tokens[rule.file] = write_value(rule.map, v);
         else
-            tokens[rule.file] =
-                rule.fallback ? QString::fromLatin1(rule.fallback) : default_service;
+            tokens[rule.file] = rule.fallback ? fallback_text(rule.fallback) : default_service;
     }
     return tokens;
 }
 
 }  // namespace
 
-QStringList split_list_line(const QString& line) {
-    if (!line.contains(u',')) return line.split(u'\t');
-    return swap_tabs_and_commas(line).split(u',');
-}
-
-QString join_list_line(const QStringList& tokens) {
-    // The separators are the TABs put between the tokens; a TAB inside a token is one of its
-    // commas, so each token is turned back on its own.
-    if (std::none_of(tokens.begin(), tokens.end(),
-                     [](const QString& t) { return t.contains(kValueComma); }))
-        return tokens.join(u'\t');
-    QStringList file_tokens = tokens;
-    for (QString& t : file_tokens) t.replace(kValueComma, u',');
-    return file_tokens.join(u'\t');
-}
-
 DecodedRecord decode_system(const QStringList& tokens, int list_no) {
     const bool conventional = tokens.value(list_token::kTag) == QStringLiteral("Conventional");
     DecodedRecord r =
-        conventional ? decode(tokens, sy::kCount, {"SIN"}, kConventional, modelled::kConventional)
-                     : decode(tokens, sy::kCount, {"SIN"}, kTrunk, modelled::kTrunk);
+        conventional ? decode(tokens, sy::kCount, {u"SIN"}, kConventional, modelled::kConventional)
+                     : decode(tokens, sy::kCount, {u"SIN"}, kTrunk, modelled::kTrunk);
     const QString type = tokens.value(list_token::kSystemType);
     r.fields[sy::kType] =
         conventional ? QStringLiteral("Conventional") : read_system_type(type).internal;
@@ -297,35 +297,66 @@ DecodedRecord decode_system(const QStringList& tokens, int list_no) {
 QStringList encode_system(const QStringList& sin) {
     const bool conventional = is_conventional_type(sin.value(sy::kType));
     QStringList t = conventional
-                        ? encode(sin, modelled::kConventional, {"Conventional"}, kConventional)
-                        : encode(sin, modelled::kTrunk, {"Trunk"}, kTrunk);
+                        ? encode(sin, modelled::kConventional, {u"Conventional"}, kConventional)
+                        : encode(sin, modelled::kTrunk, {u"Trunk"}, kTrunk);
     t[list_token::kSystemType] = write_system_type(sin.value(sy::kType), sin.value(sy::kFamily));
     return t;
 }
 
 DecodedRecord decode_site(const QStringList& tokens) {
-    return decode(tokens, kSiteLineFields, {"SIT", "Site"}, kSite, modelled::kSite);
+    return decode(tokens, kSiteLineFields, {u"SIT", u"Site"}, kSite, modelled::kSite);
 }
 
 QStringList encode_site(const QStringList& sif) {
-    return encode(sif, modelled::kSite, {"Site"}, kSite);
+    return encode(sif, modelled::kSite, {u"Site"}, kSite);
 }
 
+namespace {
+
+// The band type of a site whose band plan is its own.
+bool is_custom_band(const QString& band) {
+    return band == QStringLiteral("Custom/Rebanded");
+}
+
+}  // namespace
+
 bool site_has_band_plan(const QStringList& sif) {
-    return sif.value(site_field::kMotBand) == QStringLiteral("Custom/Rebanded");
+    return is_custom_band(sif.value(site_field::kMotBand));
+}
+
+bool site_record_has_band_plan(QByteArrayView record) {
+    // The band type's token alone, read as decode_site reads it: the parser asks this of every
+    // site, and a string of each token was most of its time.
+    static_assert(si::kMotBand > 1, "the band type is no field of the record's head");
+    QString band;
+    for (const FieldRule& rule : kSite) {
+        if (rule.internal != si::kMotBand) continue;
+        qsizetype start = 0;
+        for (int t = 0; t < rule.file && start >= 0; ++t) {
+            const qsizetype tab = record.indexOf('\t', start);
+            start = tab < 0 ? -1 : tab + 1;
+        }
+        QString token;
+        if (start >= 0) {
+            const qsizetype tab = record.indexOf('\t', start);
+            token = list_token_text(record.sliced(start, (tab < 0 ? record.size() : tab) - start));
+        }
+        band = read_value(rule.map, token);
+    }
+    return is_custom_band(band);
 }
 
 DecodedRecord decode_band_plan(const QStringList& tokens) {
-    return decode(tokens, band_plan_record::kCount, {"MCP", "type"}, band_plan_rules(),
+    return decode(tokens, band_plan_record::kCount, {u"MCP", u"type"}, band_plan_rules(),
                   modelled::kBandPlan);
 }
 
 QStringList encode_band_plan(const QStringList& mcp) {
-    return encode(mcp, modelled::kBandPlan, {"BandPlan_Mot"}, band_plan_rules());
+    return encode(mcp, modelled::kBandPlan, {u"BandPlan_Mot"}, band_plan_rules());
 }
 
 DecodedRecord decode_site_freq(const QStringList& tokens, const QString& system_type) {
-    DecodedRecord r = decode(tokens, sq::kCount, {"TFQ"}, kSiteFreq, modelled::kSiteFreq);
+    DecodedRecord r = decode(tokens, sq::kCount, {u"TFQ"}, kSiteFreq, modelled::kSiteFreq);
     const ColourRan cr = read_colour_ran(tokens.value(list_token::kColourRan), system_type);
     r.fields[sq::kColourCode] = cr.colour_code;
     r.fields[sq::kRan] = cr.ran;
@@ -334,7 +365,7 @@ DecodedRecord decode_site_freq(const QStringList& tokens, const QString& system_
 
 QStringList encode_site_freq(const QStringList& tfq, const QString& system_type) {
     QStringList t =
-        encode(tfq, modelled::kSiteFreq, {"T-Freq", "TFreqId=0", "", "", "Off"}, kSiteFreq);
+        encode(tfq, modelled::kSiteFreq, {u"T-Freq", u"TFreqId=0", u"", u"", u"Off"}, kSiteFreq);
     t[list_token::kColourRan] =
         write_colour_ran({tfq.value(sq::kColourCode), tfq.value(sq::kRan)}, system_type);
     return t;
@@ -342,14 +373,14 @@ QStringList encode_site_freq(const QStringList& tfq, const QString& system_type)
 
 DecodedRecord decode_group(const QStringList& tokens) {
     const bool c_group = tokens.value(list_token::kTag) == QStringLiteral("C-Group");
-    if (c_group) return decode(tokens, gr::kCount, {"GIN", "C-Group"}, kGroup, modelled::kCGroup);
-    return decode(tokens, gr::kCount, {"TIN", "T-Group"}, std::span(kGroup).first(kTGroupRules),
+    if (c_group) return decode(tokens, gr::kCount, {u"GIN", u"C-Group"}, kGroup, modelled::kCGroup);
+    return decode(tokens, gr::kCount, {u"TIN", u"T-Group"}, std::span(kGroup).first(kTGroupRules),
                   modelled::kTGroup);
 }
 
 QStringList encode_group(const QStringList& gin, bool conventional) {
-    QStringList t = conventional ? encode(gin, modelled::kCGroup, {"C-Group"}, kGroup)
-                                 : encode(gin, modelled::kTGroup, {"T-Group"},
+    QStringList t = conventional ? encode(gin, modelled::kCGroup, {u"C-Group"}, kGroup)
+                                 : encode(gin, modelled::kTGroup, {u"T-Group"},
                                           std::span(kGroup).first(kTGroupRules));
     t[list_token::kName] = written_name(gin.value(gr::kName), QStringLiteral("Group"));
     return t;
@@ -366,7 +397,8 @@ DecodedRecord decode_conv_channel(const QStringList& tokens, int number) {
 }
 
 QStringList encode_conv_channel(const QStringList& line, const QString& default_service) {
-    QStringList t = encode(line, modelled::kConvChannel, {"C-Freq"}, kConvChannel, default_service);
+    QStringList t =
+        encode(line, modelled::kConvChannel, {u"C-Freq"}, kConvChannel, default_service);
     t[list_token::kName] = written_name(line.value(ch::kAlphaTag), QString());
     SquelchCode code{squelch_kind_of_token(line.value(ch::kSqKind)), line.value(ch::kSqCode)};
     if (code.text.isEmpty()) code.kind = SquelchKind::None;
@@ -382,28 +414,28 @@ DecodedRecord decode_talkgroup(const QStringList& tokens, int number) {
 }
 
 QStringList encode_talkgroup(const QStringList& line, const QString& default_service) {
-    QStringList t = encode(line, modelled::kTalkgroup, {"TGID"}, kTalkgroup, default_service);
+    QStringList t = encode(line, modelled::kTalkgroup, {u"TGID"}, kTalkgroup, default_service);
     t[list_token::kName] = written_name(line.value(tg::kAlphaTag), QString());
     t[list_token::kTalkgroupId] = clean_tgid(line.value(tg::kTalkgroup));
     return t;
 }
 
 DecodedRecord decode_unit_id(const QStringList& tokens) {
-    return decode(tokens, ui::kCount, {"UID"}, kUnitId, modelled::kUnitId);
+    return decode(tokens, ui::kCount, {u"UID"}, kUnitId, modelled::kUnitId);
 }
 
 QStringList encode_unit_id(const QStringList& uid) {
-    QStringList t = encode(uid, modelled::kUnitId, {"UnitIds"}, kUnitId);
+    QStringList t = encode(uid, modelled::kUnitId, {u"UnitIds"}, kUnitId);
     t[list_token::kName] = written_name(uid.value(ui::kAlphaTag), QStringLiteral("No Tag"));
     return t;
 }
 
 DecodedRecord decode_fleet_map(const QStringList& tokens) {
-    return decode(tokens, fm::kCount, {"FMP"}, fleet_map_rules(), modelled::kFleetMap);
+    return decode(tokens, fm::kCount, {u"FMP"}, fleet_map_rules(), modelled::kFleetMap);
 }
 
 QStringList encode_fleet_map(const QStringList& fmp) {
-    return encode(fmp, modelled::kFleetMap, {"FleetMap"}, fleet_map_rules());
+    return encode(fmp, modelled::kFleetMap, {u"FleetMap"}, fleet_map_rules());
 }
 
 std::vector<std::pair<int, QString>> new_row_defaults(bool talkgroup,
@@ -433,23 +465,4 @@ std::span<const ListRecordLayout> list_record_layouts() {
         {"FleetMap", modelled::kFleetMap, fleet_map_rules()},
     };
     return layouts;
-}
-
-QString list_token_text(QByteArrayView token) {
-    QString t = decode_ansi(token);
-    if (token.contains(',')) t.replace(u',', kValueComma);
-    return t;
-}
-
-QStringList list_tokens(QByteArrayView line) {
-    // split_list_line(decode_ansi(line)) a token at a time: TAB and comma are single bytes
-    // of the code page, so each token decodes alone, and the whole line is never made.
-    QStringList out;
-    out.reserve(std::count(line.begin(), line.end(), '\t') + 1);
-    for (qsizetype start = 0;;) {
-        const qsizetype tab = line.indexOf('\t', start);
-        out << list_token_text(line.sliced(start, (tab < 0 ? line.size() : tab) - start));
-        if (tab < 0) return out;
-        start = tab + 1;
-    }
 }

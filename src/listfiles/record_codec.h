@@ -92,6 +92,8 @@ QStringList encode_site(const QStringList& sif);
 // Whether a site (its "SIT"/"SIF" fields) has a band plan of its own: the scanner reads one
 // only for a site of the custom band type.
 bool site_has_band_plan(const QStringList& sif);
+// The same of a "Site" record's bytes (without its line end), as its decode_site fields give.
+bool site_record_has_band_plan(QByteArrayView record);
 // "BandPlan_Mot" -> "MCP".
 DecodedRecord decode_band_plan(const QStringList& tokens);
 QStringList encode_band_plan(const QStringList& mcp);
@@ -119,6 +121,8 @@ QStringList encode_fleet_map(const QStringList& fmp);
 QString list_token_text(QByteArrayView token);
 // Every token of a file line (without its line end) in that form, the tag first.
 QStringList list_tokens(QByteArrayView line);
+// Those tokens joined by commas, the program's record line of the file line, made in one string.
+QString list_comma_line(QByteArrayView line);
 
 // What a new channel (talkgroup) row shows in each field the writer fills when it is empty:
 // the writer's own texts in the program's form ("Off", "AUTO", the default service type's

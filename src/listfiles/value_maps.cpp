@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,16 +37,37 @@ constexpr ValueSpelling kEndCode[] = {{"Analog+Digital", "Analog and Digital", t
 constexpr ValueSpelling kMotBand[] = {{"Custom", "Custom/Rebanded", true}};
 constexpr ValueSpelling kEdacsBand[] = {{"Wide", "Wide(standard)", false}};
 
+constexpr const char* kAudioTypes[] = {"ALL", "ANALOG", "DIGITAL"};
+
+// The string of a text of the tables above, made once: a string of each for every value was
+// much of what a list's read and write made. By the text's address in those tables.
+QString fixed_text(const char* text) {
+    static const std::unordered_map<const char*, QString> texts = [] {
+        std::unordered_map<const char*, QString> made;
+        for (const ValueMap map :
+             {ValueMap::OnOff, ValueMap::StatusBit, ValueMap::QuickKey, ValueMap::SystemNac,
+              ValueMap::EndCode, ValueMap::MotBand, ValueMap::EdacsBand})
+            for (const ValueSpelling& s : value_spellings(map)) {
+                made.emplace(s.file, QString::fromLatin1(s.file));
+                made.emplace(s.program, QString::fromLatin1(s.program));
+            }
+        for (const char* t : kAudioTypes) made.emplace(t, QString::fromLatin1(t));
+        return made;
+    }();
+    const auto it = texts.find(text);
+    return it != texts.end() ? it->second : QString::fromLatin1(text);
+}
+
 // A value of a map of fixed texts in the other form; everything else passes unchanged.
 QString read_spelled(ValueMap map, const QString& v) {
     for (const ValueSpelling& s : value_spellings(map))
-        if (s.two_way && v == QLatin1String(s.file)) return QString::fromLatin1(s.program);
+        if (s.two_way && v == QLatin1String(s.file)) return fixed_text(s.program);
     return v;
 }
 
 QString write_spelled(ValueMap map, const QString& v) {
     for (const ValueSpelling& s : value_spellings(map))
-        if (v == QLatin1String(s.program)) return QString::fromLatin1(s.file);
+        if (v == QLatin1String(s.program)) return fixed_text(s.file);
     return v;
 }
 
@@ -116,9 +138,20 @@ QString write_service(const QString& name) {
     return name;
 }
 
-QString read_fleet_block(const QString& digit) {
+// Whether text is one hex digit, as "^[0-9A-Fa-f]$" finds (which lets a line end follow it):
+// a fleet map's blocks are single characters, told without a match.
+bool is_hex_digit_text(const QString& text) {
+    if (text.size() == 1) {
+        const char16_t c = text[0].unicode();
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    }
+    if (text.size() < 2 || text.size() > 3) return false;
     static const QRegularExpression re(QStringLiteral("^[0-9A-Fa-f]$"));
-    if (!re.match(digit).hasMatch()) return digit;
+    return re.match(text).hasMatch();
+}
+
+QString read_fleet_block(const QString& digit) {
+    if (!is_hex_digit_text(digit)) return digit;
     const HexNumber h = hex_to_number(digit);
     return h.kind == HexNumber::Kind::Number ? QString::number(static_cast<int>(h.value)) : digit;
 }
@@ -130,8 +163,8 @@ QString write_fleet_block(const QString& number) {
 }
 
 QString write_audio_type(const QString& v) {
-    for (const char* t : {"ALL", "ANALOG", "DIGITAL"})
-        if (v.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return QString::fromLatin1(t);
+    for (const char* t : kAudioTypes)
+        if (v.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return fixed_text(t);
     return v;
 }
 

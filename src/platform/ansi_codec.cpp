@@ -1,5 +1,6 @@
 #include "platform/ansi_codec.h"
 
+#include <QStringEncoder>
 #include <array>
 
 namespace {
@@ -31,6 +32,8 @@ QString decode_ansi(QByteArrayView bytes) {
     // Latin-1 is the code page but for 0x80..0x9F: a whole list file decodes in one pass of
     // Qt's own conversion and one pass over those 32 bytes.
     QString out = QString::fromLatin1(bytes);
+    // Most of what the files hold is ASCII, which Qt's own pass tells at once.
+    if (QtPrivate::isAscii(QLatin1StringView(bytes))) return out;
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < out.size(); ++i)
         if (char16_t(d[i] - 0x80) < 0x20) d[i] = kHigh[d[i] - 0x80];
@@ -47,6 +50,13 @@ void append_ansi(QByteArray& out, QStringView text) {
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char* d = out.data() + start;
+    // ASCII, most of what the files hold, is its own byte in the code page and in Latin-1: Qt's
+    // own conversion takes a line of it in one pass, where a character at a time was much of a
+    // write's time in the fuzz build. A short text costs less as it is.
+    if (text.size() >= 32 && QtPrivate::isAscii(text)) {
+        QStringEncoder(QStringEncoder::Latin1).appendToBuffer(d, text);
+        return;
+    }
     const char16_t* s = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = s[i];

@@ -74,11 +74,27 @@ std::optional<QByteArray> read_file_bytes(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    // A small file, as most are, is read whole in the first read; a file that fills the
-    // first room is asked its size, and one that grows meanwhile or tells no size (as /proc
-    // does) is read on until its end. A folder fails at its first read.
-    QByteArray out(kFirstRead, Qt::Uninitialized);
+    // A small file, as most are, is read whole in the first read, into room on the stack, and
+    // takes only as much of the heap as it holds; a file that fills the first room is asked
+    // its size, and one that grows meanwhile or tells no size (as /proc does) is read on until
+    // its end. A folder fails at its first read.
+    char first[kFirstRead];
     qsizetype used = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, first + used, size_t(kFirstRead - used));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            ::close(fd);
+            return QByteArray(first, used);
+        }
+        used += n;
+        if (used == kFirstRead) break;
+    }
+    QByteArray out(first, used);
     for (;;) {
         if (used == out.size()) {
             struct stat st {};

@@ -89,8 +89,13 @@ QString group_file_path(int system, int group, const QString& temp_folder) {
     // making one; any other form goes through QDir.
     const bool usual = !temp_folder.contains(u'\\') && !temp_folder.endsWith(QStringLiteral("//"));
     if (!usual) return QDir(temp_folder).filePath(group_file_name(system, group));
-    return temp_folder.endsWith(u'/') ? temp_folder + group_file_name(system, group)
-                                      : temp_folder + u'/' + group_file_name(system, group);
+    QString path;
+    path.reserve(temp_folder.size() + 24);
+    path += temp_folder;
+    if (!temp_folder.endsWith(u'/')) path += u'/';
+    path += group_key(system, group);
+    path += QLatin1String(".tmp");
+    return path;
 }
 
 void kill_tempies(const QString& mode, const QString& temp_folder) {

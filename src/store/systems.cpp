@@ -35,6 +35,11 @@ bool is_conventional(int system, const SystemTable& systems) {
 }
 
 bool temp_folder_usable(const QString& temp_folder) {
+#ifdef Q_OS_UNIX
+    // What QDir finds of the folder of the session, which every department file's path asks,
+    // without the file information it makes to find it.
+    if (temp_folder.startsWith(u'/')) return true;
+#endif
     return !temp_folder.isEmpty() && QDir::isAbsolutePath(temp_folder);
 }
 

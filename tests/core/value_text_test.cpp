@@ -162,6 +162,13 @@ TEST(ValueTextTest, PackedPositionForms) {
     EXPECT_FALSE(is_packed_position("-74.010000", 1));
     EXPECT_FALSE(is_packed_position("40123456n", 0));
     EXPECT_FALSE(is_packed_position("", 0));
+    // The hemisphere's letter is looked for before the form: a line end may follow the letter,
+    // and the other hemisphere's letters tell nothing.
+    EXPECT_TRUE(is_packed_position("40123456N\n", 0));
+    EXPECT_TRUE(is_packed_position("074002124E\n", 1));
+    EXPECT_FALSE(is_packed_position("074002124E", 0));
+    EXPECT_FALSE(is_packed_position("N40123456", 0));
+    EXPECT_FALSE(is_packed_position("4012345NS", 0));
 }
 
 }  // namespace

@@ -186,4 +186,16 @@ TEST(ListParser, TheLimitReasonsSpellTheLimits) {
     for (const auto& [reason, text] : reasons) EXPECT_EQ(reason, QString::fromUtf8(text));
 }
 
+// A short record's issue names its tag and counts; a "%" of the tag stays where arg() puts it.
+TEST(ListParser, AShortRecordsIssueSpellsItsTagAndCounts) {
+    EXPECT_EQ(load_issue::short_record(QStringLiteral("Site"), 3, 19),
+              QStringLiteral("Site record of 3 fields, 19 expected"));
+    EXPECT_EQ(load_issue::short_record(QLatin1StringView("C-Freq"), 6, 18),
+              QStringLiteral("C-Freq record of 6 fields, 18 expected"));
+    EXPECT_EQ(load_issue::short_record(QStringLiteral("T%1"), 2, 8),
+              QStringLiteral("%1 record of %2 fields, %3 expected").arg("T%1").arg(2).arg(8));
+    EXPECT_EQ(short_record_issue("C-Freq\t\t\tName"),
+              QStringLiteral("C-Freq record of 4 fields, 18 expected"));
+}
+
 }  // namespace

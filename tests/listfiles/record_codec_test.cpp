@@ -169,3 +169,28 @@ TEST_F(RecordCodecTest, ChannelBytesAsTheStringCodecsGiveThem) {
 }
 
 }  // namespace
+
+// The line-level shortcuts give what the token-level codecs give of the same line: ASCII with
+// and without commas, code-page bytes beyond it, short records, empty tokens and lines.
+TEST_F(RecordCodecTest, LineShortcutsGiveWhatTheTokensGive) {
+    const QByteArray lines[] = {
+        "",
+        "Site",
+        "Site\t\t\tTower\tOff\t40.1\t-74.1\t5\tAUTO\tCustom\tWide",
+        "Site\t\t\tTower\tOff\t40.1\t-74.1\t5\tAUTO\tCustom/Rebanded",
+        "Site\t\t\tTower\tOff\t40.1\t-74.1\t5\tAUTO\tStandard\tWide\tCircle",
+        "Site\t\t\tTower, North\tOff\t\t\t\t\tCustom,x",
+        "Site\t\t\t\x80 Caf\xe9\t\x9d\t\t\t\t\tCustom",
+        "Site\t\t\tT\t\t\t\t\t",
+        "C-Freq\t\t\tEMS, North; A\t\t146520000",
+        "UnitIds\t\t\x93quoted\x94\t\t",
+        "\t\t,\t,,",
+    };
+    for (const QByteArray& line : lines) {
+        const QStringList t = list_tokens(line);
+        EXPECT_EQ(list_comma_line(line), t.join(u',')) << line.constData();
+        if (!line.startsWith("Site")) continue;
+        EXPECT_EQ(site_record_has_band_plan(line), site_has_band_plan(decode_site(t).fields))
+            << line.constData();
+    }
+}

@@ -83,6 +83,15 @@ TEST_F(ValueMapTest, ScannerValuesComeBackUnchanged) {
     }
 }
 
+// A fleet block reads as a number only when it is one hex digit, of either case.
+TEST_F(ValueMapTest, FleetBlocksReadOneHexDigitOfEitherCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "10"}, {"f", "15"}, {"7", "7"}, {"G", "G"}, {"AB", "AB"}, {"", ""}, {" A", " A"},
+    };
+    for (const auto& [file, internal] : cases)
+        EXPECT_EQ(read_value(ValueMap::FleetBlock, file), internal) << file;
+}
+
 // Values only the program makes are written in the scanner's form.
 TEST_F(ValueMapTest, ProgramOnlyValuesAreWrittenInFileForm) {
     const Pair cases[] = {

@@ -222,6 +222,14 @@ TEST_F(TextFileTest, MissingFileReadsAsNothingAndAFullDiskStopsAnAppend) {
     EXPECT_FALSE(read_file_bytes(QString()).has_value());
     write_bytes(tmp_path("empty.txt"), QByteArray());
     EXPECT_EQ(read_file_bytes(tmp_path("empty.txt")), QByteArray());
+    // Files around the first read's room read whole, each as it was written.
+    for (const qsizetype size : {1, 16383, 16384, 16385, 40000}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i) bytes[i] = char('a' + i % 23);
+        const QString sized = tmp_path(QStringLiteral("sized%1.txt").arg(size));
+        write_bytes(sized, bytes);
+        EXPECT_EQ(read_file_bytes(sized), bytes) << size;
+    }
     const auto status = read_file_bytes(QStringLiteral("/proc/self/status"));
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(status->contains("VmRSS"));
