@@ -242,6 +242,9 @@ Process& process() {
         set_credential_store(&made->secrets);
         // Relative paths an input names stay inside the scratch folder.
         QDir::setCurrent(made->scratch.path());
+        // The process is never destroyed (the targets' statics may use it to the end), so its
+        // scratch folder goes at exit: left, every run would leave one in memory for good.
+        std::atexit([] { process().scratch.remove(); });
         return made;
     }();
     return *p;
