@@ -137,10 +137,10 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
         const bool commits =
             key.char_code == kKeyEnter || (options_.setbar_tab_commits && key.key_code == kKeyTab);
         if (commits) {
-            cmb_setbar_Click();
+            write_setbar_entry();
             return true;
         }
-        return route_autocomplete_key(cmb_setbar, *key_event);
+        return false;
     }
     if (watched == edit_text) {
         text_box_focus_event(grid_sessions(sessions_), edit_text, event);

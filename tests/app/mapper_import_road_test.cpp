@@ -153,7 +153,7 @@ TEST_F(MapperImportRoadTest, WithASystemSelectedTheRowsMakeANewDepartment) {
     EXPECT_EQ(departments_after, departments_before + 1);
     EXPECT_EQ(shell().labels.Label16, "GROUP") << "the new department is the one shown";
     EXPECT_EQ(row_text(trunk(), 1, {"Talkgroup", "Alpha Tag", "AudioType", "DMR Tslot"}),
-              "2001|North|ALL|Any");
+              "2001|North|All|Any");
     EXPECT_EQ(row_text(trunk(), 2, {"Talkgroup", "Alpha Tag"}), "2002|South");
 }
 
