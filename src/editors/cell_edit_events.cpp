@@ -122,6 +122,10 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
     if (watched == cmb_conv) {
         if (type == QEvent::KeyPress) {
             const GridKey key = translate_grid_key(*static_cast<QKeyEvent*>(event));
+            FlexGrid* grid = list_grid ? list_grid() : nullptr;
+            if (key.char_code && type_over_cell_combo(grid_sessions(sessions_), *key.char_code,
+                                                      grid, txt_conv, host_))
+                return true;
             handle_combo_keydown(grid_sessions(sessions_), cmb_conv, key.key_code,
                                  list_grid ? list_grid() : nullptr, host_);
             return key.key_code == kKeyTab || key.key_code == kKeyEnter ||

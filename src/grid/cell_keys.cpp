@@ -150,6 +150,17 @@ KeyVerdict start_cell_typing(const GridSessions& s, int key, FlexGrid* grid, QLi
     return KeyVerdict::Keep;
 }
 
+bool type_over_cell_combo(const GridSessions& s, int key, FlexGrid* grid, QLineEdit* text_editor,
+                          GridEditorHost* window) {
+    if (!grid || !text_editor) return false;
+    const ColumnSpec& column = column_spec(grid->TextMatrix(0, grid->Col()));
+    if (column.kind != ColumnKind::List || column.start_keys == KeySet::None) return false;
+    if (key < 32 || !key_set_accepts(column.start_keys, key)) return false;
+    if (window) window->hide_editboxes();
+    open_text_editor(s, text_editor, grid, QString(char_of(key)));
+    return true;
+}
+
 KeyVerdict filter_cell_key(FlexGrid* grid, int key) {
     if (!grid) return KeyVerdict::Drop;
     return accepts_edit_key(grid->TextMatrix(0, grid->Col()), key) ? KeyVerdict::Keep

@@ -27,6 +27,12 @@ bool accepts_edit_key(const QString& header, int key);
 // character becomes the cell's text and opens the text editor, Backspace shortens the cell.
 KeyVerdict start_cell_typing(const GridSessions& s, int key, FlexGrid* grid, QLineEdit* text_editor,
                              QComboBox* option_combo, QComboBox* tone_combo);
+// A character typed in the option combo laid over a cell whose column takes typed text too (a
+// squelch code): the list gives way to the text editor holding that character, as typing on
+// the cell begins it, so a code is never the list's entry the keys happen to find. False, and
+// the combo keeps the key, on any other column or key.
+bool type_over_cell_combo(const GridSessions& s, int key, FlexGrid* grid, QLineEdit* text_editor,
+                          GridEditorHost* window);
 // The edit set of the current column (the set bar's entry box uses it too).
 KeyVerdict filter_cell_key(FlexGrid* grid, int key);
 // A character typed in the text editor: Tab and Enter store the editor's text through the
