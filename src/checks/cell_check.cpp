@@ -12,6 +12,7 @@
 #include "core/text_shaping.h"
 #include "core/value_text.h"
 #include "listfiles/record_codec.h"
+#include "listfiles/squelch_codes.h"
 #include "listfiles/value_maps.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
@@ -125,6 +126,11 @@ void show_new_row_defaults(FlexGrid& grid, int row, const ListSettings& p) {
     for (const auto& [field, text] : defaults)
         if (field > 1 && field < grid.Cols() && grid.TextMatrix(row, field).isEmpty())
             grid.setTextMatrix(row, field, as_listed(grid.TextMatrix(0, field), text));
+    // A channel without a code is read back with the mode of no code.
+    const SquelchColumns squelch = squelch_columns(grid);
+    if (channels && squelch.ok() && grid.TextMatrix(row, squelch.mode).isEmpty() &&
+        grid.TextMatrix(row, squelch.code).isEmpty())
+        grid.setTextMatrix(row, squelch.mode, read_audio_option(QString()).mode);
 }
 
 void g_check_cell(FlexGrid& grid, QString& text, ListSettings& p) {

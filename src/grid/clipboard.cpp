@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "checks/cell_check.h"
 #include "checks/rejected_cells.h"
+#include "checks/row_commit.h"
 #include "checks/squelch_cells.h"
 #include "core/tab_table.h"
 #include "grid/grid_columns.h"
@@ -95,38 +95,25 @@ void copy_range(const FlexGrid& grid, const FlexRange& r, FlexGrid& out) {
 // one message lists them.
 void check_pasted_cells(const GridSessions& s, FlexGrid& grid, const FlexRange& r,
                         const FlexGrid& before) {
-    const auto& check = s.grid.checks.check_cell_value;
     const SquelchColumns squelch = squelch_columns(grid);
     std::vector<RejectedCell> refused;
     bool code_refused = false;
+    // Row by row, left to right: a row's frequency or talkgroup goes in before its other cells,
+    // so a new channel shows its defaults under what was pasted beside it, and a code is read
+    // under the mode pasted with it.
     for (int row = r.top; row <= r.bottom; ++row) {
         for (int col = r.left; col <= r.right; ++col) {
             const int i = row - r.top, j = col - r.left;
             const QString pasted = grid.TextMatrix(row, col);
             if (pasted == before.TextMatrix(i, j)) continue;
-            if (col == squelch.code) {
-                if (!enter_squelch_text(grid, row, squelch, pasted).isEmpty()) {
-                    grid.copy_cell(before, i, j, row, col);
-                    refused.push_back(mark_rejected(grid, row, col, pasted));
-                    code_refused = true;
-                }
-                continue;
-            }
-            const std::optional<QString> value =
-                check ? check(grid.TextMatrix(0, col), pasted) : std::optional<QString>(pasted);
-            if (!value) {
-                grid.copy_cell(before, i, j, row, col);
-                refused.push_back(mark_rejected(grid, row, col, pasted));
-                continue;
-            }
-            grid.setTextMatrix(row, col, *value);
+            grid.copy_cell(before, i, j, row, col);
+            const CellsCommit done =
+                commit_cells(s.list, grid, row, row, col, pasted, EntryFrom::Typed);
+            if (done.taken) continue;
+            refused.push_back(mark_rejected(grid, row, col, pasted));
+            code_refused = code_refused || col == squelch.code;
         }
     }
-    // A row the paste gave its frequency or talkgroup is a new channel.
-    if (r.left == 1)
-        for (int row = r.top; row <= r.bottom; ++row)
-            if (before.TextMatrix(row - r.top, 0).isEmpty())
-                show_new_row_defaults(grid, row, s.list.settings);
     QString intro =
         QStringLiteral("These values could not be read and were not pasted (marked in the grid):");
     if (code_refused)
@@ -153,10 +140,9 @@ QString clip_with_kinds(const FlexGrid& grid) {
     return rows.join(u'\r');
 }
 
-void empty_selection(FlexGrid& grid) {
-    grid.setFillStyle(kFlexFillRepeat);
-    grid.setText(QString());
-    grid.setFillStyle(kFlexFillSingle);
+// Every cell of the selection emptied, through the one commit of a row's change.
+void empty_selection(ListSession& list, FlexGrid& grid) {
+    commit_current_cell(list, grid, QString(), EntryFrom::Picked, true);
 }
 
 bool delete_skips(const QString& header) {
@@ -185,8 +171,7 @@ void g_cut_selection(ListSession& list, ShellState& shell, FlexGrid* grid) {
         return;
     }
     g_copy_selection(shell, grid);
-    empty_selection(*grid);
-    mark_current_system_changed(list);
+    empty_selection(list, *grid);
 }
 
 void g_count_clip_rows(GridState& state) {
@@ -209,7 +194,6 @@ void g_paste(const GridSessions& s, FlexGrid* grid) {
         grid_trace_missing(s.shell, "g_paste", false);
         return;
     }
-    mark_current_system_changed(s.list);
     const int col = grid->Col();
     const int row = grid->Row();
     const PasteBlock block = paste_block(s);
@@ -261,8 +245,7 @@ void g_delete_cells(ListSession& list, const GridState& state, ShellState& shell
     if (!state.current_grid) return;
     if (grid->ColSel() == grid->Col()) {
         if (grid->Col() == 0 || delete_skips(g_get_header(shell, grid))) return;
-        empty_selection(*grid);
-        mark_current_system_changed(list);
+        empty_selection(list, *grid);
         return;
     }
     const int col = grid->Col();
@@ -275,8 +258,7 @@ void g_delete_cells(ListSession& list, const GridState& state, ShellState& shell
         if (grid->ColWidth(c) == 0 || delete_skips(grid->TextMatrix(0, c))) continue;
         grid->set_cursor(row, c);
         grid->setRowSel(row_sel);
-        empty_selection(*grid);
-        mark_current_system_changed(list);
+        empty_selection(list, *grid);
     }
     grid->set_cursor(row, col);
     grid->setColSel(col_sel);

@@ -2,11 +2,12 @@
 
 #include <QStringList>
 
-#include "checks/cell_check.h"
 #include "checks/frequency_check.h"
+#include "checks/row_commit.h"
 #include "checks/squelch_cells.h"
 #include "core/list_settings.h"
 #include "core/value_text.h"
+#include "listfiles/list_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "vocabulary/tone_tables.h"
@@ -30,12 +31,13 @@ void ensure_row(FlexGrid& grid, int row) {
     if (grid.Rows() <= row) grid.setRows(row + 1);
 }
 
-// Writes text into column of every channel of the range.
-void fill_column(FlexGrid& grid, int column, int first, int last, const QString& text) {
+// Writes text, an entry of the column's list, into column of every channel of the range.
+void fill_column(ListSession& list, FlexGrid& grid, int column, int first, int last,
+                 const QString& text) {
     if (column < 0) return;
     for (int r = first; r <= last; ++r) {
         ensure_row(grid, r);
-        grid.setTextMatrix(r, column, text);
+        commit_cells(list, grid, r, r, column, text, EntryFrom::Picked);
     }
 }
 
@@ -65,7 +67,8 @@ QString easy_fill_tag(const QString& text, bool series, int offset, int tag_widt
 }
 
 int run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& columns, int lowest,
-                  const ListSettings& p) {
+                  ListSession& list) {
+    const ListSettings& p = list.settings;
     const int tag_width = p.tag_width;
     if (val(in.to) < val(in.from)) std::swap(in.from, in.to);
     if (val(in.from) < lowest) in.from = QString::number(lowest);
@@ -91,12 +94,12 @@ int run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& colu
             if (in.stop_on && f > stop) break;
             ensure_row(grid, r);
             const QString text = frequency_text(f);
-            const bool new_row = grid.TextMatrix(r, kFrequencyColumn).isEmpty();
-            grid.setTextMatrix(r, kFrequencyColumn, text);
-            if (new_row) show_new_row_defaults(grid, r, p);
+            // As if typed: the grid's form of a frequency, and a new channel's defaults.
+            commit_cells(list, grid, r, r, kFrequencyColumn, text, EntryFrom::Typed);
             if (in.frequency_as_tag) {
                 in.tag = false;
-                grid.setTextMatrix(r, kTagColumn, (text + QStringLiteral(" MHz")).left(tag_width));
+                commit_cells(list, grid, r, r, kTagColumn,
+                             (text + QStringLiteral(" MHz")).left(tag_width), EntryFrom::Picked);
             }
             f += step;
         }
@@ -104,8 +107,9 @@ int run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& colu
     if (in.tag && !in.frequency_as_tag) {
         for (int r = first; r <= last; ++r) {
             ensure_row(grid, r);
-            grid.setTextMatrix(r, kTagColumn,
-                               easy_fill_tag(in.tag_text, in.series, r - first, tag_width));
+            commit_cells(list, grid, r, r, kTagColumn,
+                         easy_fill_tag(in.tag_text, in.series, r - first, tag_width),
+                         EntryFrom::Picked);
         }
     }
     if (in.tone && columns.sq_code >= 0) {
@@ -129,10 +133,11 @@ int run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& colu
             if (!in.auto_increase && columns.sq_mode >= 0)
                 grid.setTextMatrix(r, columns.sq_mode, sq_mode(pos));
         }
+        commit_rows_written(list, grid, first, last, std::vector<bool>{});
     }
-    if (in.mode) fill_column(grid, columns.mode, first, last, in.mode_text);
-    if (in.attenuator) fill_column(grid, columns.attenuator, first, last, in.attenuator_text);
-    if (in.delay) fill_column(grid, columns.delay, first, last, in.delay_text);
-    if (in.avoid) fill_column(grid, columns.avoid, first, last, in.avoid_text);
+    if (in.mode) fill_column(list, grid, columns.mode, first, last, in.mode_text);
+    if (in.attenuator) fill_column(list, grid, columns.attenuator, first, last, in.attenuator_text);
+    if (in.delay) fill_column(list, grid, columns.delay, first, last, in.delay_text);
+    if (in.avoid) fill_column(list, grid, columns.avoid, first, last, in.avoid_text);
     return int(rows_of_unfit_codes(grid, first, last).size());
 }

@@ -6,7 +6,7 @@
 #include <QString>
 
 class FlexGrid;
-struct ListSettings;
+struct ListSession;
 
 // The grid columns the setting fills write; -1 where the grid has none.
 struct EasyFillColumns {
@@ -53,8 +53,11 @@ QString easy_fill_tag(const QString& text, bool series, int offset, int tag_widt
 
 // Corrects the range, start, stop and step texts, then runs the ticked fills over grid.
 // Rows are appended up to each channel a fill writes. lowest is the system's first channel
-// number. p gives the tag width and the region the frequencies are held to. A tone filled is a
-// code of the list it stands in (a CTCSS tone, a DCS code, the search), whatever the row's mode;
-// gives how many rows of the range then keep a code of another kind than their SQ Mode.
+// number. list's settings give the tag width and the region the frequencies are held to; each
+// cell goes in through the grid's one commit (checks/row_commit.h), a frequency as if typed, so
+// a channel new to the grid shows the defaults the save writes, and list counts as changed. A
+// tone filled is a code of the list it stands in (a CTCSS tone, a DCS code, the search),
+// whatever the row's mode; gives how many rows of the range then keep a code of another kind
+// than their SQ Mode.
 int run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& columns, int lowest,
-                  const ListSettings& p);
+                  ListSession& list);

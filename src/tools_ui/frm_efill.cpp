@@ -253,7 +253,7 @@ bool frm_efill::Command5_Click() {
     cols.attenuator = g_get_colnum(shell_, g, QStringLiteral("Attenuator"));
     cols.delay = g_get_colnum(shell_, g, QStringLiteral("Delay Time"));
     cols.avoid = g_get_colnum(shell_, g, QStringLiteral("Avoid"));
-    const int other_kind = run_easy_fill(*g, in, cols, shell_.num_offs, list_.settings);
+    const int other_kind = run_easy_fill(*g, in, cols, shell_.num_offs, list_);
     Text1->setText(in.from);
     Text2->setText(in.to);
     Text6->setText(in.start);

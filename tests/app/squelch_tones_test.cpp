@@ -24,8 +24,9 @@ const QByteArray kEmptyDepartment =
     "Conventional\t\t\tTones\tOff\t\tConventional\tOff\tOff\t0\tOff\tOff\t400\tAuto\t8\r\n"
     "C-Group\t\t\tNew\tOff\t0.000000\t0.000000\t0.0\tCircle\tOff\tGlobal\r\n";
 
-// The squelch modes a row can have before the tone is chosen: none (a frequency typed on an
-// empty row) and every mode of the "SQ Mode" list.
+// The squelch modes a row can have before the tone is chosen: a new channel's (a frequency
+// typed on an empty row, which shows "All" as the saved list reads a channel without a code)
+// and every mode of the "SQ Mode" list.
 const char* const kModes[] = {"", "All", "CTCSS", "DCS", "P25", "DMR", "RAN", "IDAS", "dPMR"};
 
 struct ToneSet {
@@ -82,6 +83,12 @@ class SquelchTonesTest : public AppTest {
         ASSERT_EQ(conv().TextMatrix(0, kCodeCol), "SQ Code");
     }
 
+    // The mode a row shows once it was given mode: a new channel's "All" for none.
+    static QString shown_mode(const QString& mode) {
+        return mode.isEmpty() ? QStringLiteral("All") : mode;
+    }
+    static QString shown_mode(const char* mode) { return shown_mode(QString::fromLatin1(mode)); }
+
     // A new channel on row: its frequency typed, then its squelch mode chosen from the list
     // that F2 opens on the cell (none left empty).
     void new_channel(int row, const QString& mode) {
@@ -95,7 +102,7 @@ class SquelchTonesTest : public AppTest {
         if (!mode.isEmpty()) {
             ASSERT_TRUE(choose_in_cell(row, kModeCol, mode));
         }
-        ASSERT_EQ(conv().TextMatrix(row, kModeCol), mode);
+        ASSERT_EQ(conv().TextMatrix(row, kModeCol), shown_mode(mode));
     }
 
     // F2 on the cell, the entry picked in the list that opens over it, Return; false when the
@@ -208,7 +215,7 @@ TEST_P(ChosenToneTest, IsSavedInItsKindsForm) {
         const int row = i + 1;
         SCOPED_TRACE(std::string("mode \"") + kModes[i] + "\"");
         if (!offered[i]) {
-            EXPECT_EQ(conv().TextMatrix(row, kModeCol), kModes[i]);
+            EXPECT_EQ(conv().TextMatrix(row, kModeCol), shown_mode(kModes[i]));
             continue;
         }
         EXPECT_EQ(conv().TextMatrix(row, kModeCol), kind.mode);

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -74,7 +75,7 @@ const CodeCase kCodes[] = {
     {"P25", "100.0", K::Ctcss, "100.0", "CTCSS", "TONE=C100.0"},
     {"P25", "293", K::Nac, "293", "P25", "NAC=293"},
     {"DCS", "23", K::Dcs, "023", "DCS", "TONE=D023"},
-    {"", "23", K::None, "", "", ""},
+    {"", "23", K::None, "", "All", ""},
     {"CTCSS", "D0x", K::None, "", "CTCSS", ""},
 };
 constexpr int kCodeCount = int(std::size(kCodes));
@@ -299,5 +300,189 @@ INSTANTIATE_TEST_SUITE_P(EveryEntryWidget, TypedCodeTest,
                          ::testing::Values(CodeWay::SetBarList, CodeWay::CellFirstKey,
                                            CodeWay::CellF2, CodeWay::EditPaste, CodeWay::CtrlV,
                                            CodeWay::FillDown));
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A row made new, every way there is, in every grid that holds rows of its own kind.
+
+enum class NewRowWay {
+    CellFirstKey,      // the key typed on the empty row's first cell, Return
+    CellF2,            // F2 on the cell, the key typed into its editor, Return
+    SetBarText,        // the set bar's text box above the grid, Return
+    EditPaste,         // Edit > Paste of the key alone
+    PasteRow,          // Edit > Paste of a row copied from a spreadsheet: the key and a tag
+    PasteFrequencies,  // Edit > Paste Frequencies
+    FillDown,          // Options > Fill Down from the row above
+    EasyFill,          // Options > Easy Fill Channels over the row
+};
+
+const char* const kNewRowWayNames[] = {"CellFirstKey", "CellF2",   "SetBarText",
+                                       "EditPaste",    "PasteRow", "PasteFrequencies",
+                                       "FillDown",     "EasyFill"};
+
+struct RowGrid {
+    const char* name;
+    const char* node;  // the browser node whose editor shows the grid
+    const char* key;   // what a new row is given in its first column
+    bool channels;     // the channel grid, which Paste Frequencies and Easy Fill fill
+    std::function<FlexGridView*(AppTest&)> view;
+};
+
+const RowGrid kRowGrids[] = {
+    {"Channels", "GRP-999-001-000", "151.5", true, [](AppTest& t) { return t.conv_view(); }},
+    {"Talkgroups", "GRP-999-002-000", "2101", false, [](AppTest& t) { return t.trunk_view(); }},
+    {"UnitIds", "UID-002", "3101", false, [](AppTest&) { return uid_editor().convgrid[0]; }},
+};
+
+using NewRowCase = std::tuple<NewRowWay, int>;  // the way, the grid's index in kRowGrids
+
+std::string new_row_case_name(const ::testing::TestParamInfo<NewRowCase>& info) {
+    return std::string(kNewRowWayNames[int(std::get<0>(info.param))]) +
+           kRowGrids[std::get<1>(info.param)].name;
+}
+
+class NewRowTest : public AppTest, public ::testing::WithParamInterface<NewRowCase> {
+  protected:
+    const RowGrid& grid_kind() const { return kRowGrids[std::get<1>(GetParam())]; }
+    NewRowWay way() const { return std::get<0>(GetParam()); }
+    FlexGridView* view() { return grid_kind().view(*this); }
+    FlexGrid& grid() { return view()->grid(); }
+
+    // The editor window the grid lives in: its text box and its set bar.
+    QLineEdit* cell_box() {
+        return grid_kind().node[0] == 'U' ? uid_editor().txt_conv : dept_editor().txt_conv;
+    }
+    QLineEdit* bar_text() {
+        return grid_kind().node[0] == 'U' ? uid_editor().edit_text : dept_editor().edit_text;
+    }
+
+    int first_empty_row() {
+        for (int r = 1; r < grid().Rows(); ++r)
+            if (grid().TextMatrix(r, 1).isEmpty()) return r;
+        return -1;
+    }
+    QStringList row_cells(int row) {
+        QStringList cells;
+        for (int c = 1; c < grid().Cols(); ++c) cells << grid().TextMatrix(row, c);
+        return cells;
+    }
+    void focus_cell(int row, int col) {
+        view()->setFocus(Qt::MouseFocusReason);
+        grid().set_cursor(row, col);
+    }
+    QAction* action(const char* menu, const char* caption) {
+        QAction* a = window->menu_action(QString::fromLatin1(menu), QString::fromLatin1(caption));
+        EXPECT_NE(a, nullptr) << caption;
+        return a;
+    }
+
+    void make_new_row(int row) {
+        const QString key = QString::fromLatin1(grid_kind().key);
+        switch (way()) {
+            case NewRowWay::CellFirstKey:
+                focus_cell(row, 1);
+                QTest::keyClicks(view(), key.left(1));
+                ASSERT_FALSE(cell_box()->isHidden()) << "no in-cell editor opened";
+                QTest::keyClicks(cell_box(), key.mid(1));
+                QTest::keyClick(cell_box(), Qt::Key_Return);
+                break;
+            case NewRowWay::CellF2:
+                focus_cell(row, 1);
+                QTest::keyClick(view(), Qt::Key_F2);
+                ASSERT_FALSE(cell_box()->isHidden()) << "F2 opened no editor";
+                QTest::keyClicks(cell_box(), key);
+                QTest::keyClick(cell_box(), Qt::Key_Return);
+                break;
+            case NewRowWay::SetBarText:
+                focus_cell(row, 1);
+                QTest::mouseMove(view()->viewport(), cell_point(view(), row, 1));
+                ASSERT_TRUE(bar_text()->isVisible()) << "the set bar shows no text box";
+                bar_text()->setFocus(Qt::MouseFocusReason);
+                QTest::keyClicks(bar_text(), key);
+                QTest::keyClick(bar_text(), Qt::Key_Return);
+                break;
+            case NewRowWay::EditPaste:
+            case NewRowWay::PasteRow:
+                focus_cell(row, 1);
+                QGuiApplication::clipboard()->setText(
+                    way() == NewRowWay::PasteRow ? key + QStringLiteral("\tPasted, Tag\r\n") : key);
+                action("mnu_editt", "Paste")->trigger();
+                break;
+            case NewRowWay::PasteFrequencies:
+                focus_cell(row, 1);
+                QGuiApplication::clipboard()->setText(key + QStringLiteral("\r\n"));
+                action("mnu_editt", "Paste Frequencies")->trigger();
+                break;
+            case NewRowWay::FillDown:
+                focus_cell(row - 1, 1);
+                QTest::keyClick(view(), Qt::Key_Down, Qt::ShiftModifier);
+                ASSERT_EQ(grid().RowSel(), row);
+                action("mnu_options1", "Fill Down")->trigger();
+                break;
+            case NewRowWay::EasyFill: {
+                focus_cell(row, 1);
+                const QString number = grid().TextMatrix(row, 0);
+                bool played = play_modal<frm_efill>(
+                    [&] { action("mnu_options1", "Easy Fill Channels")->trigger(); },
+                    [](frm_efill&) { return true; },
+                    [&](frm_efill& w) {
+                        w.Text1->setText(number);
+                        w.Text2->setText(number);
+                        w.Text6->setText(key);
+                        w.ef[1]->setChecked(true);
+                        w.Command4_Click();
+                    });
+                ASSERT_TRUE(played);
+                break;
+            }
+        }
+    }
+};
+
+TEST_P(NewRowTest, ShowsEveryCellAsTheSavedListReadsBack) {
+    if ((way() == NewRowWay::PasteFrequencies || way() == NewRowWay::EasyFill) &&
+        !grid_kind().channels)
+        GTEST_SKIP() << "only the channel grid takes frequencies this way";
+    const QString path = open_fixture_list();
+    click(QString::fromLatin1(grid_kind().node));
+    ASSERT_TRUE(view()->isVisible());
+    const int row = first_empty_row();
+    ASSERT_GT(row, 1) << "the grid has an empty row below its rows";
+    prompts.clear();
+    make_new_row(row);
+    EXPECT_EQ(prompts.messages(), QStringList());
+    ASSERT_FALSE(grid().TextMatrix(row, 1).isEmpty()) << "no row was made";
+    const QStringList shown = row_cells(row);
+
+    file_action(window, FileCommand::SaveList)->trigger();
+    ASSERT_EQ(prompts.messages(), QStringList());
+    prompts.answer(MsgAnswer::Yes);
+    file_action(window, FileCommand::CloseList)->trigger();
+    ASSERT_FALSE(shell().TreeView2.contains(QString::fromLatin1(grid_kind().node)));
+    prompts.answer_file(path);
+    file_action(window, FileCommand::OpenList)->trigger();
+    click(QString::fromLatin1(grid_kind().node));
+    const QStringList read_back = row_cells(row);
+    ASSERT_EQ(read_back.size(), shown.size());
+    for (int c = 0; c < shown.size(); ++c) {
+        const QString header = grid().TextMatrix(0, c + 1);
+        // Spelled as the column's list spells it, written as the file spells it ("All", "ALL").
+        EXPECT_EQ(shown[c].toUpper(), read_back[c].toUpper())
+            << header.toStdString() << ": shown \"" << shown[c].toStdString() << "\", saved \""
+            << read_back[c].toStdString() << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayEveryGrid, NewRowTest,
+    ::testing::Combine(::testing::Values(NewRowWay::CellFirstKey, NewRowWay::CellF2,
+                                         NewRowWay::SetBarText, NewRowWay::EditPaste,
+                                         NewRowWay::PasteRow, NewRowWay::PasteFrequencies,
+                                         NewRowWay::FillDown, NewRowWay::EasyFill),
+                       ::testing::Range(0, int(std::size(kRowGrids)))),
+    new_row_case_name);
 
 }  // namespace

@@ -139,13 +139,14 @@ TEST_F(CellCheck, ANewChannelOrTalkgroupShowsTheDefaultsTheSaveWrites) {
     QString text = u"146.52"_s;
     g_check_cell(grid, text, list_settings());
     EXPECT_EQ(row_text(grid, 1),
-              u"146.520000||Off|AUTO|||Law Tac|Off|2|0|Off|Auto|Off|On|Off|Off"_s);
+              u"146.520000||Off|AUTO|All||Law Tac|Off|2|0|Off|Auto|Off|On|Off|Off"_s);
     // Another frequency for the same row changes the frequency only.
     grid.setTextMatrix(1, 4, u"NFM"_s);
     grid.setTextMatrix(1, 9, QString());
     text = u"155.1"_s;
     g_check_cell(grid, text, list_settings());
-    EXPECT_EQ(row_text(grid, 1), u"155.100000||Off|NFM|||Law Tac|Off||0|Off|Auto|Off|On|Off|Off"_s);
+    EXPECT_EQ(row_text(grid, 1),
+              u"155.100000||Off|NFM|All||Law Tac|Off||0|Off|Auto|Off|On|Off|Off"_s);
 
     FlexGrid talkgroups;
     setup_tgrid(talkgroups, grid_headers(), list_settings(), settings_store());

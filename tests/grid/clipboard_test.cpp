@@ -58,24 +58,25 @@ TEST_F(GridTest, ASingleValueFillsTheSelectedRowsOfTheCursorColumn) {
 
 TEST_F(GridTest, OneRowOfCellsLandsInEverySelectedRow) {
     const int last = grid.Cols() - 1;
-    put_on_clipboard(u"x\ty\tz\r\n"_s);
+    put_on_clipboard(u"On\tFM\tDCS\r\n"_s);
     grid.set_cursor(2, 3);
     grid.setRowSel(4);
     g_paste(grid_sessions(), &grid);
     for (int r = 2; r <= 4; ++r)
         EXPECT_EQ(
             QStringList({grid.TextMatrix(r, 3), grid.TextMatrix(r, 4), grid.TextMatrix(r, 5)}),
-            QStringList({u"x"_s, u"y"_s, u"z"_s}))
+            QStringList({u"On"_s, u"FM"_s, u"DCS"_s}))
             << r;
     EXPECT_EQ(grid.TextMatrix(5, 3), QString());
     for (int r = 1; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Cols(); ++c) ASSERT_FALSE(grid.TextMatrix(r, c).contains(u'\r'));
 
+    put_on_clipboard(u"12\tOn\tz\r\n"_s);
     grid.set_cursor(6, last - 1);
     grid.setRowSel(7);
     g_paste(grid_sessions(), &grid);
-    EXPECT_EQ(grid.TextMatrix(6, last - 1), u"x"_s);
-    EXPECT_EQ(grid.TextMatrix(7, last), u"y"_s) << "cells past the last column are dropped";
+    EXPECT_EQ(grid.TextMatrix(6, last - 1), u"12"_s);
+    EXPECT_EQ(grid.TextMatrix(7, last), u"On"_s) << "cells past the last column are dropped";
 }
 
 TEST_F(GridTest, ABlockFromTheLastRowsGrowsTheGrid) {
@@ -86,13 +87,13 @@ TEST_F(GridTest, ABlockFromTheLastRowsGrowsTheGrid) {
     };
     for (const Case c : {Case{0, 2}, Case{1, 1}}) {
         grid.setRows(rows);
-        put_on_clipboard(u"a\tb\r\nc\td\r\ne\tf\r\n"_s);
+        put_on_clipboard(u"a\tOff\r\nc\tOff\r\ne\tOn\r\n"_s);
         const int start = rows - 1 - c.from_end;
         grid.set_cursor(start, 2);
         g_paste(grid_sessions(), &grid);
         EXPECT_EQ(grid.Rows(), rows + c.grows_by);
         EXPECT_EQ(grid.TextMatrix(start, 2), u"a"_s);
-        EXPECT_EQ(grid.TextMatrix(start + 2, 3), u"f"_s);
+        EXPECT_EQ(grid.TextMatrix(start + 2, 3), u"On"_s);
         EXPECT_EQ(grid.TextMatrix(start + 2, 4), QString());
         for (int r = 1; r < grid.Rows(); ++r) ASSERT_EQ(grid.TextMatrix(r, 0), QString::number(r));
         EXPECT_EQ(grid.cell_back_color(start + 2, 2).isValid(), true) << "banded";
@@ -102,11 +103,11 @@ TEST_F(GridTest, ABlockFromTheLastRowsGrowsTheGrid) {
 
 TEST_F(GridTest, PastedTextLosesControlCharactersAndKeepsCommas) {
     grid_state().checks.clean_paste_text = [](const QString& t) { return t; };
-    put_on_clipboard(u"Fire, Dept\x01\x07\tA,B"_s);
+    put_on_clipboard(u"Fire, Dept\x01\x07\tOn"_s);
     grid.set_cursor(2, 2);
     g_paste(grid_sessions(), &grid);
     EXPECT_EQ(grid.TextMatrix(2, 2), u"Fire, Dept"_s);
-    EXPECT_EQ(grid.TextMatrix(2, 3), u"A,B"_s);
+    EXPECT_EQ(grid.TextMatrix(2, 3), u"On"_s);
     put_on_clipboard(u"x\x0b,\r\ny\x0c"_s);
     grid.set_cursor(4, 2);
     g_paste(grid_sessions(), &grid);
@@ -153,4 +154,21 @@ TEST_F(GridTest, SelectionHelpers) {
     EXPECT_EQ(grid.selection(), (FlexRange{3, 1, 5, grid.Cols() - 1}));
     g_select_all(&grid);
     EXPECT_EQ(grid.selection(), (FlexRange{1, 1, grid.Rows() - 1, grid.Cols() - 1}));
+}
+
+// A list or flag column takes only what its list holds, in any letter case, as a value typed
+// into it is read: a frequency pasted into Avoid is refused and named, and the cell keeps its
+// value.
+TEST_F(GridTest, AListColumnTakesOnlyWhatItsListHolds) {
+    grid.setTextMatrix(2, 3, u"Off"_s);
+    for (const auto& [text, kept] :
+         {std::pair{u"154.4300"_s, u"Off"_s}, {u"on"_s, u"On"_s}, {u"Maybe"_s, u"On"_s}}) {
+        prompts.clear();
+        put_on_clipboard(text);
+        grid.set_cursor(2, 3);
+        g_paste(grid_sessions(), &grid);
+        EXPECT_EQ(grid.TextMatrix(2, 3), kept) << text.toStdString();
+        EXPECT_EQ(prompts.messages().size(), kept == u"On"_s && text == u"on"_s ? 0 : 1)
+            << text.toStdString();
+    }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/list_settings.h"
+#include "listfiles/list_session.h"
 #include "platform/flex_grid.h"
 #include "support/test_env.h"
 
@@ -23,7 +24,10 @@ struct FillCase {
 
 }  // namespace
 
-class EasyFillTest : public ZormTest {};
+class EasyFillTest : public ZormTest {
+  protected:
+    ListSession session_;
+};
 
 TEST_F(EasyFillTest, FillsTheRangeAsTicked) {
     const QString tag65(65, u'x');
@@ -159,7 +163,7 @@ TEST_F(EasyFillTest, FillsTheRangeAsTicked) {
         cols.sq_code = kSqCode;
         cols.sq_mode = kSqMode;
         cols.avoid = 7;
-        run_easy_fill(grid, in, cols, 1, ListSettings{});
+        run_easy_fill(grid, in, cols, 1, session_);
         for (int i = 0; i < c.expected.size(); ++i)
             EXPECT_EQ(grid.TextMatrix(c.from_row + i, c.column), c.expected[i]) << i;
     }
@@ -170,7 +174,7 @@ TEST_F(EasyFillTest, RangeAndStopAreCorrectedInPlaceAndRowsAppended) {
     grid.setCols(8);
     EasyFillInput in;
     in.frequency = true;
-    run_easy_fill(grid, in, {}, 1, ListSettings{});
+    run_easy_fill(grid, in, {}, 1, session_);
     EXPECT_EQ(grid.Rows(), 101);
     EXPECT_EQ(grid.TextMatrix(100, 1), QStringLiteral("0406.99000"));
 
@@ -181,7 +185,7 @@ TEST_F(EasyFillTest, RangeAndStopAreCorrectedInPlaceAndRowsAppended) {
     stop.step = "12.5";
     FlexGrid g2;
     g2.setCols(8);
-    run_easy_fill(g2, stop, {}, 1, ListSettings{});
+    run_easy_fill(g2, stop, {}, 1, session_);
     EXPECT_EQ(stop.to, QStringLiteral("9999"));
     EXPECT_EQ(g2.TextMatrix(9, 1), QStringLiteral("0406.10000"));
     EXPECT_EQ(g2.TextMatrix(10, 1), QString());
@@ -190,7 +194,7 @@ TEST_F(EasyFillTest, RangeAndStopAreCorrectedInPlaceAndRowsAppended) {
     empty_stop.stop_on = true;
     empty_stop.from = "7";
     empty_stop.to = "3";
-    run_easy_fill(g2, empty_stop, {}, 1, ListSettings{});
+    run_easy_fill(g2, empty_stop, {}, 1, session_);
     EXPECT_FALSE(empty_stop.stop_on);
     EXPECT_EQ(empty_stop.from, QStringLiteral("3"));
     EXPECT_EQ(empty_stop.to, QStringLiteral("7"));
@@ -198,6 +202,6 @@ TEST_F(EasyFillTest, RangeAndStopAreCorrectedInPlaceAndRowsAppended) {
     EasyFillInput high;
     high.from = "9500";
     high.to = "9999";
-    run_easy_fill(g2, high, {}, 1, ListSettings{});
+    run_easy_fill(g2, high, {}, 1, session_);
     EXPECT_EQ(high.to, QStringLiteral("9000"));
 }

@@ -94,8 +94,9 @@ TEST_F(EasyFillGridTest, OkFillsTheDepartmentGridAndMarksTheSystem) {
         w.Command4_Click();
     }
     EXPECT_GE(g.Rows(), 101);
-    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("0406.00000"));
-    EXPECT_EQ(g.TextMatrix(100, 1), QStringLiteral("0406.99000"));
+    // In the grid's form of a frequency, as the saved list reads back.
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("406.000000"));
+    EXPECT_EQ(g.TextMatrix(100, 1), QStringLiteral("406.990000"));
     EXPECT_EQ(g.TextMatrix(100, sq), QStringLiteral("023"));
     EXPECT_EQ(g.TextMatrix(100, 0), QStringLiteral("100"));
     EXPECT_EQ(list_settings().unsaved_changes, 1);
