@@ -115,14 +115,24 @@ void check_squelch_entry(FlexGrid& grid, QString& text, ListSettings& p) {
 
 }  // namespace
 
+bool is_site_frequency_grid(const FlexGrid& grid) {
+    return grid.Cols() == site_freq_field::kCount && grid.TextMatrix(0, 1) == u"Frequency" &&
+           grid.TextMatrix(0, site_freq_field::kLcn) == u"LCN";
+}
+
 void show_new_row_defaults(FlexGrid& grid, int row, const ListSettings& p) {
     const QString key = grid.TextMatrix(0, 1);
     const bool channels = grid.Cols() == channel_field::kCount && key == u"Frequency";
     const bool talkgroups = grid.Cols() == talkgroup_field::kCount && key == u"Talkgroup";
     const bool unit_ids = grid.Cols() == unit_id_field::kCount && key == u"Unit ID";
-    if (!(channels || talkgroups || unit_ids) || grid.TextMatrix(row, 1).isEmpty()) return;
-    const auto defaults =
-        unit_ids ? new_unit_id_defaults() : new_row_defaults(talkgroups, default_service_number(p));
+    const bool site_frequencies = is_site_frequency_grid(grid);
+    if (!(channels || talkgroups || unit_ids || site_frequencies) ||
+        grid.TextMatrix(row, 1).isEmpty())
+        return;
+    const auto defaults = unit_ids ? new_unit_id_defaults()
+                          : site_frequencies
+                              ? new_site_frequency_defaults()
+                              : new_row_defaults(talkgroups, default_service_number(p));
     for (const auto& [field, text] : defaults)
         if (field > 1 && field < grid.Cols() && grid.TextMatrix(row, field).isEmpty())
             grid.setTextMatrix(row, field, as_listed(grid.TextMatrix(0, field), text));

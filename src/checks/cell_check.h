@@ -15,10 +15,14 @@ struct ListSettings;
 // defaults the save writes (show_new_row_defaults).
 void g_check_cell(FlexGrid& grid, QString& text, ListSettings& p);
 
-// Row row of a department's channel or talkgroup grid, just given its frequency or talkgroup:
-// each empty cell the list file's writer would fill shows what it writes ("Off", "AUTO", the
-// default service type, "2", ...). Any other grid is left alone.
+// Row row of a department's channel or talkgroup grid, a unit-ID grid or a site's frequency
+// grid, just given its frequency, talkgroup or unit ID: each empty cell the list file's writer
+// would fill shows what it writes ("Off", "AUTO", the default service type, "2", "No Tag", an
+// LCN's "0", ...). Any other grid is left alone.
 void show_new_row_defaults(FlexGrid& grid, int row, const ListSettings& p);
+// A site's frequency grid, whose frequencies are laid out as its records hold them
+// ("0851.012500").
+bool is_site_frequency_grid(const FlexGrid& grid);
 
 // The value text becomes in a column of header, by the same rule as a typed value: the text
 // itself for a column without a rule (or a rule that leaves an empty entry alone); nullopt

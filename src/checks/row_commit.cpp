@@ -7,6 +7,7 @@
 #include "checks/cell_check.h"
 #include "checks/entered_rows.h"
 #include "checks/squelch_cells.h"
+#include "core/frequency.h"
 #include "listfiles/list_session.h"
 #include "listfiles/session_marks.h"
 #include "platform/flex_grid.h"
@@ -139,6 +140,10 @@ CellsCommit commit_cells(ListSession& list, FlexGrid& grid, int first, int last,
     std::optional<QString> value = text;
     if (from == EntryFrom::Typed) value = typed_value(header, text, list.settings);
     if (!value) return {false, false, refusal_of(header, text)};
+    // A site's frequency as its records hold it, as the site is shown when read.
+    if (column_spec(header).check == CellCheck::Frequency && is_site_frequency_grid(grid))
+        if (const std::optional<Frequency> f = Frequency::from_mhz_text(*value))
+            value = f->site_text();
     for (int r = rows.first; r <= rows.last; ++r) {
         if (grid.TextMatrix(r, col) == *value && grid.cell_kind(r, col) == 0) continue;
         grid.setTextMatrix(r, col, *value);

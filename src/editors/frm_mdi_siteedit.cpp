@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "browser/browser_state.h"
-#include "checks/frequency_check.h"
+#include "checks/row_commit.h"
 #include "core/csv_fields.h"
 #include "core/key_filters.h"
 #include "core/position_entry.h"
@@ -31,6 +31,7 @@
 #include "editors/site_records.h"
 #include "editors/user_edits.h"
 #include "editors/web_links.h"
+#include "grid/cell_keys.h"
 #include "grid/grid_navigation.h"
 #include "grid/grid_state.h"
 #include "listfiles_ui/program_session.h"
@@ -420,14 +421,12 @@ void frm_mdi_siteedit::end_cell_edit() {
     if (cell_editor_) cell_editor_->close(true);
 }
 
-void frm_mdi_siteedit::commit_cell(int row, int column, const QString& typed) {
-    QString text = single_line_text(typed);
-    // A frequency is normalised as every frequency entry of the program is.
-    if (column == kFrequencyColumn) text = check_frequency(text, sessions_.list.settings);
-    FlexGrid& g = grid();
-    if (g.TextMatrix(row, column) == text) return;
-    g.setTextMatrix(row, column, text);
-    mark_current_system_changed(sessions_.list);
+bool frm_mdi_siteedit::commit_cell(int row, int column, const QString& typed) {
+    // Read by its column's rule, as every cell of the program's grids is.
+    const CellsCommit done = commit_cells(sessions_.list, grid(), row, row, column,
+                                          single_line_text(typed), EntryFrom::Typed);
+    if (!done.taken) tell_refusal(sessions_.grid, done.refusal);
+    return done.taken;
 }
 
 bool frm_mdi_siteedit::eventFilter(QObject* watched, QEvent* event) {

@@ -119,7 +119,7 @@ class frm_mdi_siteedit : public QWidget {
     void store_band_plan(int system, int site, bool site_exists);
     void store_frequencies(int system, int site);
     bool delete_site();
-    void commit_cell(int row, int column, const QString& typed);
+    bool commit_cell(int row, int column, const QString& typed);
 
     SiteGridEditor* cell_editor_ = nullptr;
 };

@@ -230,8 +230,9 @@ void frm_mdi_siteedit::build_frequency_page() {
     convgrid[0]->setObjectName(QStringLiteral("convgrid_0"));
     o->addWidget(convgrid[0]);
     v->addWidget(object[0]);
-    cell_editor_ = new SiteGridEditor(
-        convgrid[0],
-        [this](int row, int column, const QString& text) { commit_cell(row, column, text); });
+    cell_editor_ =
+        new SiteGridEditor(convgrid[0], [this](int row, int column, const QString& text) {
+            return commit_cell(row, column, text);
+        });
     convgrid[0]->viewport()->installEventFilter(this);
 }

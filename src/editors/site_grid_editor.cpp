@@ -6,7 +6,7 @@
 #include "platform_ui/flex_grid_view.h"
 
 SiteGridEditor::SiteGridEditor(FlexGridView* view,
-                               std::function<void(int, int, const QString&)> commit)
+                               std::function<bool(int, int, const QString&)> commit)
     : QObject(view),
       view_(view),
       box_(new QLineEdit(view->viewport())),
@@ -30,10 +30,14 @@ void SiteGridEditor::open(const QString& typed, bool replace) {
     box_->end(false);
 }
 
-void SiteGridEditor::close(bool commit) {
+void SiteGridEditor::close(bool commit, bool keep_refused) {
     if (box_->isHidden()) return;
     box_->hide();
-    if (commit && commit_) commit_(row_, col_, box_->text());
+    if (commit && commit_ && !commit_(row_, col_, box_->text()) && keep_refused) {
+        box_->show();
+        box_->setFocus();
+        return;
+    }
     view_->setFocus();
 }
 
@@ -43,7 +47,7 @@ bool SiteGridEditor::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
-            close(true);
+            close(true, true);
             return true;
         }
         if (key == Qt::Key_Escape) {

@@ -450,13 +450,26 @@ std::vector<std::pair<int, QString>> new_row_defaults(bool talkgroup,
     return out;
 }
 
-std::vector<std::pair<int, QString>> new_unit_id_defaults() {
+namespace {
+
+// What the writer writes for each field of rules left empty, in the program's form.
+std::vector<std::pair<int, QString>> written_fallbacks(std::span<const FieldRule> rules) {
     std::vector<std::pair<int, QString>> out;
-    for (const FieldRule& rule : kUnitId)
+    for (const FieldRule& rule : rules)
         if (rule.fallback && *rule.fallback)
             out.emplace_back(rule.internal,
                              read_value(rule.map, QString::fromLatin1(rule.fallback)));
     return out;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, QString>> new_unit_id_defaults() {
+    return written_fallbacks(kUnitId);
+}
+
+std::vector<std::pair<int, QString>> new_site_frequency_defaults() {
+    return written_fallbacks(kSiteFreq);
 }
 
 std::span<const ListRecordLayout> list_record_layouts() {

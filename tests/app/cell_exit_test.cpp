@@ -159,7 +159,7 @@ TEST_F(CellExitTest, ASiteFrequencyBeingTypedIsCheckedAndSavedByTheToolbarSave) 
     QTest::keyClicks(view, "4");
     // The toolbar's button takes no focus from the cell's editor.
     click_toolbar("Save");
-    EXPECT_EQ(view->grid().TextMatrix(5, kFrequencyColumn), "025.000000");
+    EXPECT_EQ(view->grid().TextMatrix(5, kFrequencyColumn), "0025.000000");
     EXPECT_TRUE(same_bytes(read_bytes(path), expected));
 }
 

@@ -13,9 +13,11 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTimer>
 
 #include "app_fixture.h"
+#include "editors/frm_mdi_siteedit.h"
 #include "editors/frm_mdi_uidedit.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_document.h"
@@ -323,18 +325,48 @@ const char* const kNewRowWayNames[] = {"CellFirstKey", "CellF2",   "SetBarText",
                                        "EditPaste",    "PasteRow", "PasteFrequencies",
                                        "FillDown",     "EasyFill"};
 
+enum class GridWindow { Department, UnitIds, Site };
+
 struct RowGrid {
     const char* name;
     const char* node;  // the browser node whose editor shows the grid
     const char* key;   // what a new row is given in its first column
-    bool channels;     // the channel grid, which Paste Frequencies and Easy Fill fill
+    GridWindow window;
+    std::vector<NewRowWay> ways_not_taken;  // the ways the grid has not
     std::function<FlexGridView*(AppTest&)> view;
 };
 
 const RowGrid kRowGrids[] = {
-    {"Channels", "GRP-999-001-000", "151.5", true, [](AppTest& t) { return t.conv_view(); }},
-    {"Talkgroups", "GRP-999-002-000", "2101", false, [](AppTest& t) { return t.trunk_view(); }},
-    {"UnitIds", "UID-002", "3101", false, [](AppTest&) { return uid_editor().convgrid[0]; }},
+    {"Channels",
+     "GRP-999-001-000",
+     "151.5",
+     GridWindow::Department,
+     {},
+     [](AppTest& t) { return t.conv_view(); }},
+    {"Talkgroups",
+     "GRP-999-002-000",
+     "2101",
+     GridWindow::Department,
+     {NewRowWay::PasteFrequencies, NewRowWay::EasyFill},
+     [](AppTest& t) { return t.trunk_view(); }},
+    {"UnitIds",
+     "UID-002",
+     "3101",
+     GridWindow::UnitIds,
+     {NewRowWay::PasteFrequencies, NewRowWay::EasyFill},
+     [](AppTest&) { return uid_editor().convgrid[0]; }},
+    // A site's frequencies: its own editor, and no set bar.
+    {"SiteFrequencies",
+     "SIT-002-001",
+     "852.0125",
+     GridWindow::Site,
+     {NewRowWay::SetBarText, NewRowWay::EasyFill},
+     [](AppTest&) {
+         QTabBar* tabs = site_editor().systab1;
+         if (tabs->currentIndex() != 1)
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+         return site_editor().convgrid[0];
+     }},
 };
 
 using NewRowCase = std::tuple<NewRowWay, int>;  // the way, the grid's index in kRowGrids
@@ -353,10 +385,22 @@ class NewRowTest : public AppTest, public ::testing::WithParamInterface<NewRowCa
 
     // The editor window the grid lives in: its text box and its set bar.
     QLineEdit* cell_box() {
-        return grid_kind().node[0] == 'U' ? uid_editor().txt_conv : dept_editor().txt_conv;
+        switch (grid_kind().window) {
+            case GridWindow::Department:
+                return dept_editor().txt_conv;
+            case GridWindow::UnitIds:
+                return uid_editor().txt_conv;
+            case GridWindow::Site:
+                break;
+        }
+        // The site grid's own editor box, the one line edit over its cells.
+        for (QLineEdit* box : view()->viewport()->findChildren<QLineEdit*>())
+            if (box->isVisible()) return box;
+        return view()->viewport()->findChild<QLineEdit*>();
     }
     QLineEdit* bar_text() {
-        return grid_kind().node[0] == 'U' ? uid_editor().edit_text : dept_editor().edit_text;
+        return grid_kind().window == GridWindow::UnitIds ? uid_editor().edit_text
+                                                         : dept_editor().edit_text;
     }
 
     int first_empty_row() {
@@ -443,9 +487,8 @@ class NewRowTest : public AppTest, public ::testing::WithParamInterface<NewRowCa
 };
 
 TEST_P(NewRowTest, ShowsEveryCellAsTheSavedListReadsBack) {
-    if ((way() == NewRowWay::PasteFrequencies || way() == NewRowWay::EasyFill) &&
-        !grid_kind().channels)
-        GTEST_SKIP() << "only the channel grid takes frequencies this way";
+    for (const NewRowWay not_taken : grid_kind().ways_not_taken)
+        if (way() == not_taken) GTEST_SKIP() << "the grid has no such way";
     const QString path = open_fixture_list();
     click(QString::fromLatin1(grid_kind().node));
     ASSERT_TRUE(view()->isVisible());

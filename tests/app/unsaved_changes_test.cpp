@@ -100,7 +100,7 @@ const EditPath kEditPaths[] = {
          ASSERT_NE(box, nullptr);
          QTest::keyClicks(box, "51.5");
          QTest::keyClick(box, Qt::Key_Return);
-         EXPECT_EQ(view->grid().TextMatrix(7, 1), "851.500000");
+         EXPECT_EQ(view->grid().TextMatrix(7, 1), "0851.500000");
      }},
     {"UnitIdTyped", "UID-002",
      [](AppTest& t) {

@@ -35,9 +35,10 @@ TEST_F(GridTest, PastedFrequenciesFillTheKeyColumnFromTheCursorRowDown) {
     grid_state().active_site_grid = [&] { return &site; };
     EXPECT_TRUE(run_command(edit, u"Paste Frequencies"_s));
     EXPECT_EQ(site.Rows(), 4);
-    EXPECT_EQ(site.TextMatrix(2, 1) + u'|' + site.TextMatrix(3, 1), u"146.520000|155.340000"_s);
+    // In the site layout, as a site's frequencies are read.
+    EXPECT_EQ(site.TextMatrix(2, 1) + u'|' + site.TextMatrix(3, 1), u"0146.520000|0155.340000"_s);
 
     QGuiApplication::clipboard()->setText(u"no frequency here, 12.5"_s);
     EXPECT_TRUE(run_command(edit, u"Paste Frequencies"_s));
-    EXPECT_EQ(site.TextMatrix(2, 1), u"146.520000"_s);
+    EXPECT_EQ(site.TextMatrix(2, 1), u"0146.520000"_s);
 }

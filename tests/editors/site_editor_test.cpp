@@ -154,7 +154,8 @@ TEST_F(SiteEditorTest, ATypedFrequencyIsNormalisedInTheGrid) {
     ASSERT_NE(box, nullptr);
     QTest::keyClicks(box, "51.0125");
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(g.TextMatrix(3, 1), "851.012500");
+    // In the site layout, as the site's frequencies read from its list show.
+    EXPECT_EQ(g.TextMatrix(3, 1), "0851.012500");
     EXPECT_EQ(list_settings().unsaved_changes, 1);
 }
 
