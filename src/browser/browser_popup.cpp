@@ -6,6 +6,7 @@
 #include "browser/browser_state.h"
 #include "listfiles/file_menu.h"
 #include "listfiles/list_session.h"
+#include "listfiles/record_changes.h"
 #include "platform/prompter.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
@@ -53,19 +54,22 @@ void paste_system_here(const BrowserSessions& s) {
     const int list = label_number(s.shell.labels.Label8);
     Command12_Click(s.list.store);
     StoreState& st = s.list.store;
-    paste_system(st.tv_data, st.clip_system, list, s.list.settings, st, s.list.lists);
+    const int pasted =
+        paste_system(st.tv_data, st.clip_system, list, s.list.settings, st, s.list.lists);
     create_browser_tree(s.list.store);
-    s.list.settings.unsaved_changes = 1;
+    if (pasted > 0) mark_records_changed(s.list.document(), {pasted});
 }
 
 // Pastes a department or a site into the selected system, then shows that system again.
+// paste gives the new number, or -1 when it added nothing.
 template <typename Paste>
 void paste_into_system(const BrowserSessions& s, Paste paste) {
-    if (s.list.settings.current_system < 1 || s.list.store.clip_system < 1) return;
-    s.list.settings.unsaved_changes = 1;
+    const int system = s.list.settings.current_system;
+    if (system < 1 || s.list.store.clip_system < 1) return;
     Command12_Click(s.list.store);
-    paste();
+    const bool pasted = paste() >= 0;
     create_browser_tree(s.list.store);
+    if (pasted) mark_records_changed(s.list.document(), {system});
     if (s.shell.hooks.show_system) s.shell.hooks.show_system();
 }
 
@@ -79,12 +83,14 @@ void delete_department(const BrowserSessions& s) {
     StoreState& st = s.list.store;
     const int system = p.current_system;
     const int g = label_number(s.shell.labels.Label21);
+    // A second Delete before another click finds the department gone: nothing changes then.
+    const bool was_there = st.tv_data.contains(group_key(system, g));
     remove_node(st.tv_data, group_key(system, g));
     const QString file = group_file_path(system, g, p.temp_folder);
     if (!file.isEmpty() && QFile::exists(file)) QFile::remove(file);
     st.group_table.set_row(system, g, {});
-    p.unsaved_changes = 1;
     goto_def(s.list.store);
+    if (was_there) mark_records_changed(s.list.document(), {system});
 }
 
 void delete_site(const BrowserSessions& s) {
@@ -92,9 +98,15 @@ void delete_site(const BrowserSessions& s) {
         msg_box(QStringLiteral("please select a site to delete."));
         return;
     }
+    // The site editor asks first; only a site that is gone has changed its system.
+    const ListSettings& p = s.list.settings;
+    const int system = p.current_system;
+    const QString site = site_key(system, p.current_site);
+    const NodeTree& data = s.list.store.tv_data;
+    const bool was_there = data.contains(site);
     if (s.browser.hooks.site_command) s.browser.hooks.site_command(3);
     create_browser_tree(s.list.store);
-    s.list.settings.unsaved_changes = 1;
+    if (was_there && !data.contains(site)) mark_records_changed(s.list.document(), {system});
 }
 
 }  // namespace
@@ -107,15 +119,15 @@ void register_browser_popup(const BrowserSessions& s) {
     register_command(s.commands, kPopup, "Paste Department", [s](int) {
         paste_into_system(s, [&s] {
             StoreState& st = s.list.store;
-            paste_group(st.tv_data, st.clip_system, s.list.settings.current_system, st.clip_group,
-                        s.list.settings, st);
+            return paste_group(st.tv_data, st.clip_system, s.list.settings.current_system,
+                               st.clip_group, s.list.settings, st);
         });
     });
     register_command(s.commands, kPopup, "Paste Site", [s](int) {
         paste_into_system(s, [&s] {
             StoreState& st = s.list.store;
-            paste_site(st.tv_data, st.clip_system, s.list.settings.current_system, st.clip_site,
-                       s.list.settings, st.system_table);
+            return paste_site(st.tv_data, st.clip_system, s.list.settings.current_system,
+                              st.clip_site, s.list.settings, st.system_table);
         });
     });
     register_command(s.commands, kPopup, "Delete Department", [s](int) { delete_department(s); });

@@ -5,6 +5,7 @@
 #include "browser/node_click.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/list_session.h"
+#include "listfiles/record_changes.h"
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "shell/shell_state.h"
@@ -75,14 +76,13 @@ int add_new_system(const BrowserSessions& s, const NewSystemKind& kind) {
     }
     if (kind.type != kConventional)
         st.tv_data.add(key, uid_list_key(n), QStringLiteral("UID,UID Editor"));
-    p.system_changed[n] = -1;
 
     create_browser_tree(s.list.store);
+    mark_records_changed(s.list.document(), {n});
     // The new system opens in its editor, as if the user had clicked it.
     NodeTree& tv = s.shell.TreeView2;
     select_node(tv, key);
     TreeView2_NodeClick(s, tv.find(key));
-    p.unsaved_changes = 1;
     return n;
 }
 
@@ -101,8 +101,8 @@ void add_new_site(const BrowserSessions& s) {
     if (!st.tv_data.contains(band_plan_key(cs, t)))
         st.tv_data.add(sys_key(cs), band_plan_key(cs, t), new_band_plan_record());
     create_browser_tree(s.list.store);
+    mark_records_changed(s.list.document(), {cs});
     select_node(s.shell.TreeView2, site_key(cs, t));
-    p.unsaved_changes = 1;
 }
 
 void add_new_department(const BrowserSessions& s) {
@@ -138,11 +138,11 @@ void add_new_department(const BrowserSessions& s) {
         for (int d = 0; d <= p.max_groups; ++d)
             if (st.group_table.row(shown, d).in_use) hooks.vul_group(shown, d);
     if (hooks.update_tabcaption) hooks.update_tabcaption();
-    p.unsaved_changes = 1;
+    mark_records_changed(s.list.document(), {cs});
 }
 
 void add_new_favourite(const BrowserSessions& s) {
     if (alloc_fav_list(s.list.document(), QString()) < 1) return;
     create_browser_tree(s.list.store);
-    s.list.settings.unsaved_changes = 1;
+    mark_records_changed(s.list.document(), {});
 }

@@ -18,6 +18,7 @@
 #include "platform/prompter.h"
 #include "store/record_fields.h"
 #include "vocabulary/column_table.h"
+#include "vocabulary/option_lists.h"
 
 namespace {
 
@@ -69,6 +70,14 @@ Outcome outcome_for(const QString& header, const QString& text, const ListSettin
     return {std::nullopt, false};
 }
 
+// A default as the column's list spells it ("ALL" is the list's "All"), which the writer writes
+// as the file spells it; a text the list does not hold stays as it is.
+QString as_listed(const QString& header, const QString& text) {
+    for (const OptionItem& item : option_list_items(header, 0))
+        if (item.text.compare(text, Qt::CaseInsensitive) == 0) return item.text;
+    return text;
+}
+
 }  // namespace
 
 std::optional<QString> check_cell_value(const QString& header, const QString& text,
@@ -109,10 +118,13 @@ void show_new_row_defaults(FlexGrid& grid, int row, const ListSettings& p) {
     const QString key = grid.TextMatrix(0, 1);
     const bool channels = grid.Cols() == channel_field::kCount && key == u"Frequency";
     const bool talkgroups = grid.Cols() == talkgroup_field::kCount && key == u"Talkgroup";
-    if (!(channels || talkgroups) || grid.TextMatrix(row, 1).isEmpty()) return;
-    for (const auto& [field, text] : new_row_defaults(talkgroups, default_service_number(p)))
+    const bool unit_ids = grid.Cols() == unit_id_field::kCount && key == u"Unit ID";
+    if (!(channels || talkgroups || unit_ids) || grid.TextMatrix(row, 1).isEmpty()) return;
+    const auto defaults =
+        unit_ids ? new_unit_id_defaults() : new_row_defaults(talkgroups, default_service_number(p));
+    for (const auto& [field, text] : defaults)
         if (field > 1 && field < grid.Cols() && grid.TextMatrix(row, field).isEmpty())
-            grid.setTextMatrix(row, field, text);
+            grid.setTextMatrix(row, field, as_listed(grid.TextMatrix(0, field), text));
 }
 
 void g_check_cell(FlexGrid& grid, QString& text, ListSettings& p) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/frequency.h"
+#include "core/tab_table.h"
 #include "core/text_shaping.h"
 #include "platform/numbers.h"
 
@@ -83,6 +84,16 @@ QStringList line_tokens(const QString& line) {
     return kept.split(u' ');
 }
 
+// The lines of the text; a spreadsheet's rows, whose quoted cells may hold line breaks, by
+// its own line ends, so a row's note on a line of its own leads no line.
+QStringList text_lines(const QString& text) {
+    static const QRegularExpression line_end(QStringLiteral("[\r\n]"));
+    if (!is_tab_table(text)) return text.split(line_end);
+    QStringList lines;
+    for (const QStringList& row : tab_table_rows(text)) lines << row.join(u'\t');
+    return lines;
+}
+
 }  // namespace
 
 QStringList freq_list_from_text(const QString& text, const FrequencyChecker& check_frequency,
@@ -96,8 +107,7 @@ QStringList freq_list_from_text(const QString& text, const FrequencyChecker& che
     // Line ends split the text first: a line's first frequency is a frequency whatever its
     // value (air and marine channels sit on tone values), and what follows it on the line is
     // the rest of a table's row, whose tone column is no list of frequencies.
-    static const QRegularExpression line_end(QStringLiteral("[\r\n]"));
-    for (const QString& line : text.split(line_end)) {
+    for (const QString& line : text_lines(text)) {
         bool first = true;
         for (const QString& token : line_tokens(line)) {
             if (!(val(token) > 0) || !token.contains(u'.')) continue;

@@ -113,6 +113,8 @@ void CellEditControls::build_set_bar(QWidget* window) {
     cmb_setbar = new QComboBox(editpic[2]);
     cmb_setbar->setEditable(true);
     cmb_setbar->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is what is written: no completion turns "D023" into a tone of the list.
+    cmb_setbar->setCompleter(nullptr);
     list_row->addWidget(cmb_setbar, 1);
     Picture1 = new QWidget(editpic[2]);
     auto* tones = new QHBoxLayout(Picture1);
@@ -290,12 +292,9 @@ void CellEditControls::set_edit_text(const QString& text) {
 
 void CellEditControls::cmb_conv_Click() {
     const int index = cmb_conv->currentIndex();
-    if (index >= 0) {
-        if (FlexGrid* grid = list_grid ? list_grid() : nullptr) {
-            g_put_choice(grid_sessions(sessions_), grid, cmb_conv->itemText(index), false);
-        }
-    }
-    mark_current_system_changed(sessions_.list);
+    if (index < 0) return;
+    if (FlexGrid* grid = list_grid ? list_grid() : nullptr)
+        g_put_choice(grid_sessions(sessions_), grid, cmb_conv->itemText(index), false);
 }
 
 void CellEditControls::opt_setbar_MouseDown(int index) {
@@ -311,9 +310,24 @@ void CellEditControls::cmb_setbar_Click() {
     g_setbar_write(grid_sessions(sessions_), cmb_setbar->currentText());
 }
 
+void CellEditControls::write_setbar_entry() {
+    FlexGrid* grid = sessions_.grid.current_grid;
+    if (!grid) return;
+    // The text as typed: an entry of the list is the list's, any other is read by the column's
+    // rule as a typed text is, so "D023" stays a DCS code whatever tones the list holds.
+    const QString typed = cmb_setbar->lineEdit()->text();
+    const bool listed = cmb_setbar->findText(typed, Qt::MatchExactly) >= 0;
+    if (!g_setbar_write(grid_sessions(sessions_), typed,
+                        listed ? EntryFrom::Picked : EntryFrom::Typed)) {
+        cmb_setbar->setFocus();
+        return;
+    }
+    focus_grid(*grid);
+}
+
 void CellEditControls::write_setbar_text() {
-    g_setbar_commit_text(grid_sessions(sessions_), edit_text->text());
-    edit_text->clear();
+    // A refused text stays in the box, to be mended.
+    if (g_setbar_commit_text(grid_sessions(sessions_), edit_text->text())) edit_text->clear();
 }
 
 void CellEditControls::picnext_GotFocus() {
@@ -350,6 +364,7 @@ void CellEditControls::grid_leave_cell(FlexGridView* view) {
 
 void CellEditControls::text_editor_lost_focus() {
     GridState& g = sessions_.grid;
+    if (g.telling_refusal) return;
     if (g.text_edit.editor == txt_conv) g_end_text_edit(grid_sessions(sessions_));
     g.cell_edit_done = 1;
     txt_conv->hide();
@@ -358,6 +373,7 @@ void CellEditControls::text_editor_lost_focus() {
 }
 
 void CellEditControls::list_editor_lost_focus() {
+    if (sessions_.grid.telling_refusal) return;
     sessions_.grid.cell_edit_done = 1;
     if (host_) host_->hide_editboxes();
     if (FlexGrid* grid = list_grid ? list_grid() : nullptr) focus_grid(*grid);

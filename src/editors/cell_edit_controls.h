@@ -106,6 +106,8 @@ class CellEditControls : public QObject {
     void text_editor_lost_focus();
     void list_editor_lost_focus();
     void write_setbar_text();
+    // Return in the set bar's list box: the text typed there, as typed.
+    void write_setbar_entry();
     // Takes the focus off an in-cell editor before it is hidden, so it lands on the grid and
     // not on whatever control follows the editor.
     void park_focus();

@@ -122,6 +122,10 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
     if (watched == cmb_conv) {
         if (type == QEvent::KeyPress) {
             const GridKey key = translate_grid_key(*static_cast<QKeyEvent*>(event));
+            FlexGrid* grid = list_grid ? list_grid() : nullptr;
+            if (key.char_code && type_over_cell_combo(grid_sessions(sessions_), *key.char_code,
+                                                      grid, txt_conv, host_))
+                return true;
             handle_combo_keydown(grid_sessions(sessions_), cmb_conv, key.key_code,
                                  list_grid ? list_grid() : nullptr, host_);
             return key.key_code == kKeyTab || key.key_code == kKeyEnter ||
@@ -137,10 +141,10 @@ bool CellEditControls::editor_event(QObject* watched, QEvent* event) {
         const bool commits =
             key.char_code == kKeyEnter || (options_.setbar_tab_commits && key.key_code == kKeyTab);
         if (commits) {
-            cmb_setbar_Click();
+            write_setbar_entry();
             return true;
         }
-        return route_autocomplete_key(cmb_setbar, *key_event);
+        return false;
     }
     if (watched == edit_text) {
         text_box_focus_event(grid_sessions(sessions_), edit_text, event);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks/row_commit.h"
 #include "core_ui/widget_helpers.h"
 #include "find/column_replace.h"
 #include "grid/find_replace.h"
@@ -143,9 +144,10 @@ void frm_find::replace_in(FlexGrid* grid) {
     }
     if (plan.cells.empty()) return;
     grid->setRedraw(false);
-    for (const auto& [row, text] : plan.cells) grid->setTextMatrix(row, col, text);
+    // The plan read each new text by its column's rule: each goes in as that value.
+    for (const auto& [row, text] : plan.cells)
+        commit_cells(list_, *grid, row, row, col, text, EntryFrom::Picked);
     grid->setRedraw(true);
-    mark_current_system_changed(list_);
 }
 
 void frm_find::Command2_Click() {

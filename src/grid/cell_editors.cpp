@@ -38,12 +38,6 @@ void focus_grid(const ShellState& shell, FlexGrid* grid) {
     if (GridEditorHost* host = work_form_host(shell); host && grid) host->focus_grid(*grid);
 }
 
-bool is_one_of(const QString& header, std::initializer_list<const char*> texts) {
-    for (const char* t : texts)
-        if (header == QLatin1String(t)) return true;
-    return false;
-}
-
 // The first entry after `start`, wrapping to the top, that begins with text ignoring case.
 int find_prefix(const QComboBox& combo, const QString& text, int start) {
     const int n = combo.count();
@@ -53,30 +47,6 @@ int find_prefix(const QComboBox& combo, const QString& text, int start) {
         if (combo.itemText(k).startsWith(text, Qt::CaseInsensitive)) return k;
     }
     return -1;
-}
-
-// The option list of a squelch-code cell for the modes of the row, and the mode whose codes
-// the list holds.
-struct SquelchList {
-    std::initializer_list<const char*> modes;
-    const char* list;
-    const char* mode;
-};
-
-const SquelchList kSquelchLists[] = {
-    {{"DMR"}, "SQ Code_dmr", "DMR"},    {{"DCS", "DTCS", "DCS-R", "DTCS-R"}, "SQ Code_d", "DCS"},
-    {{"P25"}, "SQ Code_n", "P25"},      {{"RAN"}, "SQ Code_r", "RAN"},
-    {{"IDAS"}, "SQ Code_a", "IDAS"},    {{"Common ID"}, "SQ Code_i", "Common ID"},
-    {{"dPMR"}, "SQ Code_dpmr", "dPMR"}, {{"CSQL"}, "SQ Code_dstar", "CSQL"},
-    {{"UC"}, "SQ Code_dcr", "UC"},
-};
-// Every other mode, none included.
-const SquelchList kToneList = {{}, "SQ Code_c", "CTCSS"};
-
-const SquelchList& squelch_list_of(const QString& mode) {
-    for (const SquelchList& l : kSquelchLists)
-        if (is_one_of(mode, l.modes)) return l;
-    return kToneList;
 }
 
 }  // namespace
@@ -92,22 +62,15 @@ bool is_cell_combo_header(const QString& h) {
     return editor == CellEditor::Combo || editor == CellEditor::SquelchCombo;
 }
 
-QString squelch_code_list_name(const QString& m) {
-    return QString::fromLatin1(squelch_list_of(m).list);
-}
-
-QString squelch_code_list_mode(const QString& m) {
-    return QString::fromLatin1(squelch_list_of(m).mode);
-}
-
 void open_cell_editor(const GridSessions& s, FlexGrid* grid, QComboBox* option_combo,
-                      QLineEdit* text_editor, QComboBox* tone_combo) {
+                      QLineEdit* text_editor, QComboBox* tone_combo,
+                      const std::optional<QString>& typed) {
     if (!grid) return;
     const QString header = grid->TextMatrix(0, grid->Col());
     const ColumnSpec& column = column_spec(header);
     switch (column.editor) {
         case CellEditor::Text:
-            open_text_editor(s, text_editor, grid);
+            open_text_editor(s, text_editor, grid, typed);
             break;
         case CellEditor::Combo:
         case CellEditor::SquelchCombo: {
@@ -128,7 +91,8 @@ void open_cell_editor(const GridSessions& s, FlexGrid* grid, QComboBox* option_c
     }
 }
 
-void open_text_editor(const GridSessions& s, QLineEdit* text_editor, FlexGrid* grid) {
+void open_text_editor(const GridSessions& s, QLineEdit* text_editor, FlexGrid* grid,
+                      const std::optional<QString>& typed) {
     if (!grid || !text_editor || grid->Col() == 0) return;
     const QString header = grid->TextMatrix(0, grid->Col());
     GridMainHost* main = main_form_host(s.shell, s.main_host);
@@ -142,7 +106,7 @@ void open_text_editor(const GridSessions& s, QLineEdit* text_editor, FlexGrid* g
     text_editor->setMaxLength(*max_length);
     text_editor->setToolTip(QString());
     text_editor->setGeometry(to_pixels(cell_rect(s.shell, *grid)));
-    text_editor->setText(grid->Text());
+    text_editor->setText(typed ? *typed : grid->Text());
     text_editor->setVisible(true);
     text_editor->setCursorPosition(static_cast<int>(text_editor->text().size()));
     s.grid.text_edit = {text_editor, grid, grid->Row(), grid->Col(), work_form_host(s.shell)};
@@ -163,12 +127,9 @@ void place_cell_combo(const ShellState& shell, FlexGrid* grid, QComboBox* option
 
 void handle_combo_keydown(const GridSessions& s, QComboBox* combo, int key_code, FlexGrid* grid,
                           GridEditorHost* window) {
-    // Esc gives the cell back as it was, so it leaves the changed flag as it found it.
-    if (key_code != 27) s.list.settings.unsaved_changes = 1;
     if (!grid || !combo) return;
     if (key_code == 9 || key_code == 13) {
-        g_put_choice(s, grid, combo_text(combo), false);
-        mark_current_system_changed(s.list);
+        if (!g_put_choice(s, grid, combo_text(combo), false)) return;
         s.grid.cell_edit_done = 1;
         if (GridEditorHost* host = work_form_host(s.shell)) host->hide_editboxes();
         focus_grid(s.shell, grid);

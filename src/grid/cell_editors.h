@@ -19,18 +19,16 @@ struct ShellState;
 std::optional<int> text_editor_max_length(const ListSettings& settings, const QString& header);
 // True for the headers edited with the option combo.
 bool is_cell_combo_header(const QString& header);
-// The option list of a squelch-code cell, chosen by the row's squelch mode.
-QString squelch_code_list_name(const QString& sq_mode);
-// The squelch mode whose codes that list holds: "CTCSS" for the tone list that every mode
-// without a list of its own is offered, none included.
-QString squelch_code_list_mode(const QString& sq_mode);
 
 // Opens the current column's editor; a header without one shows "not defined:" and the header.
+// A text editor opened by a typed key shows typed instead of the cell's text.
 void open_cell_editor(const GridSessions& s, FlexGrid* grid, QComboBox* option_combo,
-                      QLineEdit* text_editor, QComboBox* tone_combo);
-// Lays the text editor over the current cell with the column's length, the cell's text and
-// the caret at its end, and gives it the focus.
-void open_text_editor(const GridSessions& s, QLineEdit* text_editor, FlexGrid* grid);
+                      QLineEdit* text_editor, QComboBox* tone_combo,
+                      const std::optional<QString>& typed = std::nullopt);
+// Lays the text editor over the current cell with the column's length, the cell's text (or
+// typed, what a key typed on the cell began) and the caret at its end, and gives it the focus.
+void open_text_editor(const GridSessions& s, QLineEdit* text_editor, FlexGrid* grid,
+                      const std::optional<QString>& typed = std::nullopt);
 // Lays the option combo over the current cell (at least 1000 twips wide) showing the cell's
 // text, and gives it the focus. The cell lies where the editor window shell works in puts it.
 void place_cell_combo(const ShellState& shell, FlexGrid* grid, QComboBox* option_combo);

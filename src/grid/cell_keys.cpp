@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "checks/row_commit.h"
 #include "grid/cell_editors.h"
 #include "grid/grid_host.h"
 #include "grid/grid_keys.h"
@@ -18,6 +19,7 @@
 #include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
+#include "platform/prompter.h"
 #include "shell/shell_state.h"
 #include "vocabulary/column_table.h"
 
@@ -29,25 +31,6 @@ QChar char_of(int key) {
 
 void focus_grid(GridEditorHost* window, FlexGrid* grid) {
     if (window && grid) window->focus_grid(*grid);
-}
-
-// The editor's text as it will read once the line edit has taken the typed character.
-QString text_after_typing(const QLineEdit& editor, QChar c) {
-    const QString text = editor.text();
-    const int start = editor.hasSelectedText() ? editor.selectionStart() : editor.cursorPosition();
-    const int selected = static_cast<int>(editor.selectedText().size());
-    if (text.size() - selected >= editor.maxLength()) return text;
-    return text.left(start) + c + text.mid(start + selected);
-}
-
-// The editor's text as it will read once the line edit has taken a Backspace.
-QString text_after_backspace(const QLineEdit& editor) {
-    QString text = editor.text();
-    if (editor.hasSelectedText())
-        return text.remove(editor.selectionStart(), editor.selectedText().size());
-    const int caret = editor.cursorPosition();
-    if (caret > 0) text.remove(caret - 1, 1);
-    return text;
 }
 
 int first_row_number(const GridSessions& s) {
@@ -76,32 +59,46 @@ void sort_by_current_column(const GridSessions& s, FlexGrid* grid) {
 // A double click on a flag flips it between On and Off; on a two-value column it cycles them.
 void toggle_cell(ListSession& list, GridState& state, FlexGrid* grid, const ColumnSpec& column) {
     const QString text = grid->Text();
+    QString next;
     if (column.kind == ColumnKind::Flag) {
         if (column.one_on_per_grid && text != u"On") g_clear_column(list, state, grid);
         const QString now = grid->Text();
         if (now.isEmpty() || now == u"Off" || now == u"OFF")
-            grid->setText(QStringLiteral("On"));
+            next = QStringLiteral("On");
         else if (now == u"On" || now == u"ON")
-            grid->setText(QStringLiteral("Off"));
+            next = QStringLiteral("Off");
     } else if (column.kind == ColumnKind::Choice) {
         const QString first = QString::fromLatin1(column.first_choice);
         const QString second = QString::fromLatin1(column.second_choice);
         if (text.isEmpty() || text == second)
-            grid->setText(first);
+            next = first;
         else if (text == first)
-            grid->setText(second);
+            next = second;
     }
+    if (!next.isEmpty()) commit_current_cell(list, *grid, next, EntryFrom::Picked, false);
 }
 
-// The editor's text through the cell check into the current cell, as every way out of an edit
-// stores it, and the editors hidden.
-void store_text_edit(const GridSessions& s, const QLineEdit& text_editor, FlexGrid& grid,
-                     GridEditorHost* window) {
+// The editor's text through the column's rule into the cell its edit was opened on, as every
+// way out of an edit stores it, and the editors hidden. A text the rule refuses is said, and
+// with keep_open it stays in the editor, which keeps the focus, for the user to mend; false
+// then.
+bool store_text_edit(const GridSessions& s, QLineEdit& text_editor, FlexGrid& grid,
+                     GridEditorHost* window, bool keep_open) {
+    const OpenTextEdit edit = s.grid.text_edit;
+    const CellsCommit done =
+        commit_current_cell(s.list, grid, text_editor.text(), EntryFrom::Typed, false);
+    if (!done.taken) {
+        tell_refusal(s.grid, done.refusal);
+        if (keep_open && edit.editor == &text_editor) {
+            s.grid.text_edit = edit;
+            text_editor.setVisible(true);
+            text_editor.setFocus();
+            return false;
+        }
+    }
     s.grid.text_edit = {};
-    QString text = text_editor.text();
-    run_cell_check(s.grid, grid, text);
-    mark_current_system_changed(s.list);
     if (window) window->hide_editboxes();
+    return done.taken;
 }
 
 }  // namespace
@@ -127,25 +124,41 @@ KeyVerdict start_cell_typing(const GridSessions& s, int key, FlexGrid* grid, QLi
         return KeyVerdict::Drop;
     }
     const ColumnSpec& column = column_spec(header);
-    if (column.kind != ColumnKind::Text) return KeyVerdict::Keep;
+    // A list column that takes typed text as well (a squelch code) starts its edit as a text
+    // column does; any other list column is the quick keys'.
+    // On a selection of several rows such a column's keys are the quick keys of all of them.
+    const bool typed = column.kind == ColumnKind::Text ||
+                       (column.kind == ColumnKind::List && column.start_keys != KeySet::None &&
+                        grid->Row() == grid->RowSel());
+    if (!typed) return KeyVerdict::Keep;
     if (!key_set_accepts(column.start_keys, key)) return KeyVerdict::Drop;
     if (key == kKeyTab || key == kKeyEscape) return KeyVerdict::Keep;
+    // The cell keeps what it holds until the edit is stored: the editor shows what is typed.
     if (key == kKeyBackspace) {
         QString text = grid->Text();
         if (text.isEmpty()) return KeyVerdict::Keep;
         text.chop(1);
-        grid->setText(text);
-        mark_current_system_changed(s.list);
-        open_cell_editor(s, grid, option_combo, text_editor, tone_combo);
+        open_text_editor(s, text_editor, grid, text);
         return KeyVerdict::Keep;
     }
-    const QString typed(char_of(key));
-    grid->setText(typed);
-    if (text_editor) text_editor->setText(typed);
-    if (tone_combo) set_combo_text(tone_combo, typed);
-    mark_current_system_changed(s.list);
-    open_cell_editor(s, grid, option_combo, text_editor, tone_combo);
+    const QString typed_text(char_of(key));
+    if (tone_combo) set_combo_text(tone_combo, typed_text);
+    if (column.kind == ColumnKind::Text)
+        open_cell_editor(s, grid, option_combo, text_editor, tone_combo, typed_text);
+    else
+        open_text_editor(s, text_editor, grid, typed_text);
     return KeyVerdict::Keep;
+}
+
+bool type_over_cell_combo(const GridSessions& s, int key, FlexGrid* grid, QLineEdit* text_editor,
+                          GridEditorHost* window) {
+    if (!grid || !text_editor) return false;
+    const ColumnSpec& column = column_spec(grid->TextMatrix(0, grid->Col()));
+    if (column.kind != ColumnKind::List || column.start_keys == KeySet::None) return false;
+    if (key < 32 || !key_set_accepts(column.start_keys, key)) return false;
+    if (window) window->hide_editboxes();
+    open_text_editor(s, text_editor, grid, QString(char_of(key)));
+    return true;
 }
 
 KeyVerdict filter_cell_key(FlexGrid* grid, int key) {
@@ -159,7 +172,7 @@ KeyVerdict handle_text_keypress(const GridSessions& s, QLineEdit* text_editor, i
     if (!grid || !text_editor) return KeyVerdict::Drop;
     if (filter_cell_key(grid, key) == KeyVerdict::Drop) return KeyVerdict::Drop;
     if (key == kKeyTab || key == kKeyEnter) {
-        store_text_edit(s, *text_editor, *grid, window);
+        if (!store_text_edit(s, *text_editor, *grid, window, true)) return KeyVerdict::Drop;
         if (key == kKeyTab)
             g_move_next_col(s.grid);
         else
@@ -168,45 +181,27 @@ KeyVerdict handle_text_keypress(const GridSessions& s, QLineEdit* text_editor, i
         focus_grid(window, grid);
         return KeyVerdict::Drop;
     }
-    if (key == kKeyBackspace) {
-        grid->setText(text_after_backspace(*text_editor));
-        mark_current_system_changed(s.list);
-        return KeyVerdict::Keep;
-    }
-    if (key == kKeyEscape) {
-        if (grid->Col() == 2) text_editor->setText(text_editor->text().left(16));
-        grid->setText(text_editor->text());
-        return KeyVerdict::Keep;
-    }
-    QString text = text_after_typing(*text_editor, char_of(key));
-    run_cell_check(s.grid, *grid, text);
-    mark_current_system_changed(s.list);
+    // Every other character the line edit takes itself: the cell is written once, when the
+    // edit is stored, from the text as typed.
     return KeyVerdict::Keep;
 }
 
 void handle_text_keydown(const GridSessions& s, QLineEdit* text_editor, int key_code,
                          FlexGrid* grid, GridEditorHost* window) {
-    // Esc gives the cell back as it was, so it leaves the changed flag as it found it.
-    if (key_code != kKeyEscape) s.list.settings.unsaved_changes = 1;
     if (!grid || !text_editor) return;
     GridState& g = s.grid;
     switch (key_code) {
-        case kKeyTab:
-            grid->setText(text_editor->text());
-            mark_current_system_changed(s.list);
-            if (window) window->hide_editboxes();
-            focus_grid(window, grid);
-            break;
         case kKeyEscape:
-            text_editor->setText(grid->Tag());
-            grid->setText(grid->Tag());
+            // The cell was not written while the edit was open: it is as it was.
+            g.text_edit = {};
+            text_editor->setText(grid->Text());
             if (window) window->hide_editboxes();
             g.cell_edit_done = 1;
             focus_grid(window, grid);
             break;
         case kKeyUp:
         case kKeyDown: {
-            store_text_edit(s, *text_editor, *grid, window);
+            if (!store_text_edit(s, *text_editor, *grid, window, true)) break;
             if (key_code == kKeyUp)
                 decr_celld(s.shell, grid);
             else
@@ -222,11 +217,11 @@ void handle_text_keydown(const GridSessions& s, QLineEdit* text_editor, int key_
 
 void activate_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor,
                    QComboBox* option_combo, QLabel* count_label, QComboBox* tone_combo) {
-    mark_current_system_changed(s.list);
     if (!grid) return;
     GridEditorHost* work = work_form_host(s.shell);
     if (work && work->mouse_row(*grid) == 0) {
         sort_by_current_column(s, grid);
+        mark_current_system_changed(s.list);
         return;
     }
     const ColumnSpec& column = column_spec(grid->TextMatrix(0, grid->Col()));
@@ -243,10 +238,23 @@ void activate_cell(const GridSessions& s, FlexGrid* grid, QLineEdit* text_editor
 void g_end_text_edit(const GridSessions& s) {
     GridState& g = s.grid;
     const OpenTextEdit edit = g.text_edit;
-    g.text_edit = {};
-    if (!edit.editor || edit.editor->isHidden() || !edit.grid) return;
+    if (!edit.editor || edit.editor->isHidden() || !edit.grid) {
+        g.text_edit = {};
+        return;
+    }
     // A cursor moved by code under the editor (a grid refilled) leaves no cell to store into.
-    if (edit.grid->Row() != edit.row || edit.grid->Col() != edit.col) return;
-    store_text_edit(s, *edit.editor, *edit.grid, edit.window);
+    if (edit.grid->Row() != edit.row || edit.grid->Col() != edit.col) {
+        g.text_edit = {};
+        return;
+    }
+    store_text_edit(s, *edit.editor, *edit.grid, edit.window, false);
     g.cell_edit_done = 1;
+}
+
+void tell_refusal(GridState& state, const QString& refusal) {
+    // The message takes the focus from the editor for a while: no end of an edit.
+    const bool was = state.telling_refusal;
+    state.telling_refusal = true;
+    msg_box(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
+    state.telling_refusal = was;
 }

@@ -10,6 +10,7 @@
 #include "checks/cell_check.h"
 #include "checks/rejected_cells.h"
 #include "checks/squelch_cells.h"
+#include "core/tab_table.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_rows.h"
 #include "grid/grid_sessions.h"
@@ -31,20 +32,52 @@ QString clipboard_text() {
 }
 
 // Cells end up in comma-separated channel lines: a control character would break the line,
-// so the text loses them (TAB and CR stay as separators). Commas stay: a name keeps them, and
-// a value's check reads a lone "," as a decimal sign.
+// so the text loses them (TAB, CR and LF stay as separators until the text is split). Commas
+// stay: a name keeps them, and a value's check reads a lone "," as a decimal sign.
 QString without_control_characters(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text)
-        if (c.unicode() >= 32 || c == u'\t' || c == u'\r') out += c;
+        if (c.unicode() >= 32 || c == u'\t' || c == u'\r' || c == u'\n') out += c;
     return out;
 }
 
-QString cleaned_clipboard_text(const GridState& state) {
+QString cleaned_paste_text(const GridState& state, const QString& raw) {
     const auto& clean = state.checks.clean_paste_text;
-    const QString raw = clipboard_text();
     return without_control_characters(clean ? clean(raw) : raw);
+}
+
+// What a paste writes: the text in the grid's block form (cells by TAB, rows by CR) and the
+// rows below the first and cells right of the first it covers.
+struct PasteBlock {
+    QString text;
+    int rows_below = 0;
+    int cols_right = 0;
+};
+
+// A text without a TAB: one value, or a column of lines ended by CR LF.
+PasteBlock column_block(const GridSessions& s, const QString& raw) {
+    g_count_clip_rows(s.grid);
+    g_count_clip_cols(s.grid, s.list.settings);
+    PasteBlock block{cleaned_paste_text(s.grid, raw), s.grid.clip_row_count,
+                     s.list.settings.col_count};
+    block.text.remove(u'\n');
+    if (block.rows_below == 0 && block.text.endsWith(u'\r')) block.text.chop(1);
+    return block;
+}
+
+// A table from a spreadsheet or a grid's Copy, split by its cells: a comma stays in its cell,
+// and a TAB or line break inside a quoted cell goes as a control character goes from a cell.
+PasteBlock table_block(const GridSessions& s, const QString& raw) {
+    const TabTable rows = tab_table_rows(cleaned_paste_text(s.grid, raw));
+    s.grid.clip_row_count = std::max(static_cast<int>(rows.size()) - 1, 0);
+    s.list.settings.col_count = std::max(tab_table_width(rows) - 1, 0);
+    return {tab_table_block(rows), s.grid.clip_row_count, s.list.settings.col_count};
+}
+
+PasteBlock paste_block(const GridSessions& s) {
+    const QString raw = clipboard_text();
+    return is_tab_table(raw) ? table_block(s, raw) : column_block(s, raw);
 }
 
 // A range of cells with their kinds, in a grid of its own from cell (0, 0).
@@ -179,10 +212,10 @@ void g_paste(const GridSessions& s, FlexGrid* grid) {
     mark_current_system_changed(s.list);
     const int col = grid->Col();
     const int row = grid->Row();
-    g_count_clip_rows(s.grid);
-    g_count_clip_cols(s.grid, s.list.settings);
-    const int rows_below = s.grid.clip_row_count;
-    const int cols_right = s.list.settings.col_count;
+    const PasteBlock block = paste_block(s);
+    const QString& text = block.text;
+    const int rows_below = block.rows_below;
+    const int cols_right = block.cols_right;
 
     if (rows_below > 0) {
         if (row + rows_below >= grid->Rows()) grid->setRows(row + rows_below + 1);
@@ -192,10 +225,6 @@ void g_paste(const GridSessions& s, FlexGrid* grid) {
     const FlexRange target = grid->selection();
     FlexGrid before;
     copy_range(*grid, target, before);
-
-    QString text = cleaned_clipboard_text(s.grid);
-    text.remove(u'\n');
-    if (rows_below == 0 && text.endsWith(u'\r')) text.chop(1);
 
     if (rows_below == 0) {
         if (!text.isEmpty() && cols_right == 0) {

@@ -14,7 +14,9 @@ void g_copy_selection(ShellState& shell, FlexGrid* grid);
 void g_cut_selection(ListSession& list, ShellState& shell, FlexGrid* grid);
 // Writes the clipboard text at the cursor: a single value into every selected cell of the
 // cursor column, one row of cells into every selected row, or a block of rows from the cursor
-// down, growing the grid when the block reaches past its last row.
+// down, growing the grid when the block reaches past its last row. A text that holds a TAB is
+// a table, read cell by cell as a spreadsheet writes it (core/tab_table.h); any other text is
+// one value, or a column of rows ended by CR LF.
 void g_paste(const GridSessions& sessions, FlexGrid* grid);
 // clip_row_count: the clipboard text's rows less one (a final line break starts no row).
 void g_count_clip_rows(GridState& state);

@@ -4,13 +4,14 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "checks/row_commit.h"
 #include "checks/value_sets.h"
 #include "core/text_shaping.h"
+#include "grid/cell_keys.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "grid/squelch_rows.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "vocabulary/column_table.h"
@@ -73,7 +74,6 @@ void g_fill_down(const GridSessions& s, FlexGrid* grid) {
     }
     const int col = grid->Col(), col_sel = grid->ColSel();
     const int row = grid->Row(), row_sel = grid->RowSel();
-    bool changed = false;
     for (int c = col; c <= col_sel; ++c) {
         if (column_spec(grid->TextMatrix(0, c)).fill_skips) continue;
         int source_row = -1;
@@ -89,12 +89,11 @@ void g_fill_down(const GridSessions& s, FlexGrid* grid) {
                 g_fill_squelch_code(s.list, *grid, source_row, r);
                 continue;
             }
-            if (grid->TextMatrix(r, c) == value) continue;
-            grid->setTextMatrix(r, c, value);
-            changed = true;
+            // The row's own value, as its column holds it; a frequency filled into an empty row
+            // makes a new channel with the defaults the save writes.
+            commit_cells(s.list, *grid, r, r, c, value, EntryFrom::Picked);
         }
     }
-    if (changed) mark_current_system_changed(s.list);
 }
 
 void g_fill_series(const GridSessions& sessions, FlexGrid* grid) {
@@ -104,18 +103,16 @@ void g_fill_series(const GridSessions& sessions, FlexGrid* grid) {
     const int start = grid->Row();
     const int last = grid->RowSel();
     grid->setRedraw(false);
-    bool changed = false;
-    if (grid->Text().isEmpty()) {
-        grid->setText(QStringLiteral("1"));
-        changed = true;
-    }
+    if (grid->Text().isEmpty() && !commit_cells(sessions.list, *grid, start, start, col,
+                                                QStringLiteral("1"), EntryFrom::Typed)
+                                       .taken)
+        return;
     const QString s = trim_trailing_blanks(grid->Text());
     const double a = leading_decimal(grid->Text());
     const double b = leading_decimal(grid->TextMatrix(start + 1, col));
     const double step = b > a ? b - a : 1;
     if (s.isEmpty() || !(s.back() >= u'0' && s.back() <= u'9')) {
         grid->setRedraw(true);
-        if (changed) mark_current_system_changed(sessions.list);
         return;
     }
     qsizetype digits_at = s.size();
@@ -124,17 +121,25 @@ void g_fill_series(const GridSessions& sessions, FlexGrid* grid) {
         --digits_at;
     const QString head = s.left(digits_at);
     const double n = s.mid(digits_at).toDouble();
+    QString refusal;
     {
         HiddenFill hidden(*grid, false);
         int k = 0;
         for (int r = start + 1; r <= last; ++r) {
             ++k;
             if (!grid->setRow(r)) continue;
-            grid->setText(head + series_number(n + k * step));
-            changed = true;
+            // Each number is entered as if typed: a frequency is normalised, a row given its
+            // first frequency shows a new channel's defaults.
+            const CellsCommit done =
+                commit_cells(sessions.list, *grid, r, r, col, head + series_number(n + k * step),
+                             EntryFrom::Typed);
+            if (!done.taken) {
+                refusal = done.refusal;
+                break;
+            }
         }
     }
-    if (changed) mark_current_system_changed(sessions.list);
+    if (!refusal.isEmpty()) tell_refusal(sessions.grid, refusal);
 }
 
 void g_fill_tone_series(const GridSessions& sessions, FlexGrid* grid) {
@@ -142,12 +147,9 @@ void g_fill_tone_series(const GridSessions& sessions, FlexGrid* grid) {
     if (grid->ColSel() != grid->Col()) return;
     const int start = grid->Row();
     const int last = grid->RowSel();
-    bool changed = false;
-    if (grid->Text().isEmpty()) {
+    if (grid->Text().isEmpty())
         g_put_squelch_code(sessions.list, *grid, start,
                            {SquelchKind::Ctcss, QStringLiteral("67.0")});
-        changed = true;
-    }
     // The series is of the start code's own kind: a NAC "023" starts none.
     const SquelchKind start_kind = SquelchKind(grid->cell_kind(start, grid->Col()));
     if (start_kind != SquelchKind::Ctcss && start_kind != SquelchKind::Dcs) return;
@@ -167,8 +169,6 @@ void g_fill_tone_series(const GridSessions& sessions, FlexGrid* grid) {
             if (!grid->setRow(r)) continue;
             if (++at > table_last) continue;
             g_put_squelch_code(sessions.list, *grid, r, {kind, table[at]});
-            changed = true;
         }
     }
-    if (changed) mark_current_system_changed(sessions.list);
 }

@@ -1,10 +1,13 @@
 #include "grid/find_replace.h"
 
+#include <utility>
+#include <vector>
+
+#include "checks/row_commit.h"
 #include "core/text_shaping.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_state.h"
 #include "grid/squelch_rows.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
 #include "vocabulary/column_table.h"
@@ -46,18 +49,26 @@ void g_replace_in_column(ListSession& list, ShellState& shell, FlexGrid* grid,
         if (!refusal.isEmpty()) msg_box(refusal);
         return;
     }
-    grid->setRedraw(false);
-    bool changed = false;
-    if (!find_text.isEmpty()) {
-        for (int r = 1; r < grid->Rows(); ++r) {
-            const QString before = grid->TextMatrix(r, col);
-            QString after = before;
-            after.replace(find_text, replacement, Qt::CaseSensitive);
-            if (after == before) continue;
-            grid->setTextMatrix(r, col, after);
-            changed = true;
+    if (find_text.isEmpty()) return;
+    // Each new text is read as a typed one; a row that refuses its own is said and keeps its
+    // text, and no row is replaced before every row was read.
+    std::vector<std::pair<int, QString>> planned;
+    for (int r = 1; r < grid->Rows(); ++r) {
+        const QString before = grid->TextMatrix(r, col);
+        QString after = before;
+        after.replace(find_text, replacement, Qt::CaseSensitive);
+        if (after == before) continue;
+        const QString refusal = cell_entry_refusal(list, *grid, r, col, after, EntryFrom::Typed);
+        if (!refusal.isEmpty()) {
+            msg_box(QStringLiteral("Replace stopped at row %1, nothing was replaced: %2")
+                        .arg(r)
+                        .arg(refusal));
+            return;
         }
+        planned.emplace_back(r, after);
     }
+    grid->setRedraw(false);
+    for (const auto& [r, after] : planned)
+        commit_cells(list, *grid, r, r, col, after, EntryFrom::Typed);
     grid->setRedraw(true);
-    if (changed) mark_current_system_changed(list);
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "checks/row_commit.h"
 #include "core/number_text.h"
 #include "grid/alpha_tools.h"
 #include "grid/clipboard.h"
@@ -268,10 +269,11 @@ void paste_frequencies(const GridSessions& s) {
     for (int i = 1; i <= values.size(); ++i) {
         const int row = base + i;
         if (conv && row >= grid->Rows()) grid->setRows(grid->Rows() + 1);
-        grid->setTextMatrix(row, 1, values[i - 1]);
+        // Each frequency as checked; one given to an empty row makes a new channel there, with
+        // the defaults the save writes.
+        commit_cells(s.list, *grid, row, row, 1, values[i - 1], EntryFrom::Picked);
     }
     if (conv) g_band_rows_with(s.shell, s.grid, grid, true, false);
-    mark_current_system_changed(s.list);
 }
 
 void install_grid_commands(const GridSessions& sessions) {

@@ -44,13 +44,6 @@ bool route_combo_key(const GridSessions& s, QComboBox* combo, const QKeyEvent& e
     return key.key_code == kKeyTab || key.key_code == kKeyEnter || key.key_code == kKeyEscape;
 }
 
-bool route_autocomplete_key(QComboBox* combo, const QKeyEvent& event) {
-    const GridKey key = translate_grid_key(event);
-    if (!key.char_code || *key.char_code == kKeyEnter || *key.char_code == kKeyTab) return false;
-    autocomplete_combo(combo, *key.char_code, 0);
-    return true;
-}
-
 void route_grid_enter_cell(const GridSessions& s, FlexGrid& grid, const CellEditorSet& e) {
     if (grid.Col() == 0) return;
     enter_cell(s, &grid, e.txt_conv, e.cmb_conv, e.count_label);

@@ -31,8 +31,5 @@ bool route_text_editor_key(const GridSessions& s, const QKeyEvent& event,
 // A key in the option combo or the tone combo.
 bool route_combo_key(const GridSessions& s, QComboBox* combo, const QKeyEvent& event,
                      const CellEditorSet& editors);
-// A typed key in an editable list with type-ahead (the set bar's list, the tone combo):
-// every character but Enter and Tab completes the text instead of reaching the list.
-bool route_autocomplete_key(QComboBox* combo, const QKeyEvent& event);
 // The grid's cursor entered a cell (not one of the row numbers).
 void route_grid_enter_cell(const GridSessions& s, FlexGrid& grid, const CellEditorSet& editors);

@@ -62,6 +62,8 @@ struct GridState {
     QColor band_color = QColor(0xDE, 0xF4, 0xFF);
     GridCheckHooks checks;
     OpenTextEdit text_edit;
+    // A refusal is being told: the message's taking of the focus ends no in-cell edit.
+    bool telling_refusal = false;
     // The site editor's frequency grid while it is the active grid; the editors set it.
     std::function<FlexGrid*()> active_site_grid;
 };

@@ -2,13 +2,12 @@
 
 #include <initializer_list>
 
+#include "checks/row_commit.h"
 #include "grid/grid_keys.h"
 #include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
 #include "grid/row_verbs.h"
-#include "grid/squelch_rows.h"
 #include "listfiles/list_session.h"
-#include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
 #include "vocabulary/column_table.h"
 #include "vocabulary/option_lists.h"
@@ -26,10 +25,9 @@ bool is_minus(int key) {
     return key == kKeyPadMinus || key == kKeyMinus;
 }
 
-// Writes into every selected cell (the grid fills its selection while quick entry runs).
+// Writes into every selected cell, as the column's list spells the value.
 void put(const GridSessions& s, FlexGrid& grid, const QString& value) {
-    grid.setText(value);
-    mark_current_system_changed(s.list);
+    commit_current_cell(s.list, grid, value, EntryFrom::Picked, true);
 }
 
 // Writes the value of the first entry naming the key; false when none does.
@@ -176,7 +174,9 @@ void column_keys(const GridSessions& s, FlexGrid& grid, const ColumnSpec& column
                          {{'R'}, "RAN"}});
             break;
         case QuickKeys::SquelchCode:
-            if (key == 'S') g_put_choice(s, &grid, QStringLiteral("Search"), true);
+            // On one cell a key begins a code in the cell's editor ("S" or "Srch" a search);
+            // on several rows "S" is the search for each of them.
+            if (key == 'S' && grid.Row() != grid.RowSel()) put(s, grid, QStringLiteral("Search"));
             break;
         case QuickKeys::Flag:
             flag_keys(s, grid, column, key);
@@ -212,7 +212,6 @@ void g_grid_keydown(const GridSessions& s, FlexGrid* grid, int key_code, int shi
         grid_trace_missing(s.shell, "g_grid_keydown", false);
         return;
     }
-    grid->setFillStyle(kFlexFillRepeat);
     const ColumnSpec& column = column_spec(grid->TextMatrix(0, grid->Col()));
     const QString text = grid->Text();
     // An alert tone's "Off" is one of its tones, not half of a flag.
@@ -221,5 +220,4 @@ void g_grid_keydown(const GridSessions& s, FlexGrid* grid, int key_code, int shi
         put(s, *grid, text == u"On" ? QStringLiteral("Off") : QStringLiteral("On"));
     else
         column_keys(s, *grid, column, key_code);
-    grid->setFillStyle(kFlexFillSingle);
 }

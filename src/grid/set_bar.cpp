@@ -5,11 +5,12 @@
 #include <QGuiApplication>
 #include <algorithm>
 
+#include "checks/row_commit.h"
 #include "grid/cell_editors.h"
+#include "grid/cell_keys.h"
 #include "grid/grid_host.h"
 #include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
-#include "grid/squelch_rows.h"
 #include "listfiles/list_session.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
@@ -18,6 +19,7 @@
 #include "shell/shell_state.h"
 #include "vocabulary/grid_layouts.h"
 #include "vocabulary/grid_setup.h"
+#include "vocabulary/squelch_modes.h"
 #include "vocabulary_ui/option_combos.h"
 
 namespace {
@@ -118,19 +120,14 @@ void fill_cell_choices(const GridSessions& s, QComboBox* option_combo, const QSt
     if (work) work->show_set_bar(build_set_bar(s, *option_combo, header, cell));
 }
 
-void g_setbar_write(const GridSessions& s, const QString& value) {
+bool g_setbar_write(const GridSessions& s, const QString& value, EntryFrom from) {
     FlexGrid* grid = s.grid.current_grid;
-    if (!grid) return;
-    g_put_choice(s, grid, value, true);
-    mark_current_system_changed(s.list);
+    if (!grid || grid->Col() < 1) return false;
+    const CellsCommit done = commit_current_cell(s.list, *grid, value, from, true);
+    if (!done.taken) tell_refusal(s.grid, done.refusal);
+    return done.taken;
 }
 
-void g_setbar_commit_text(const GridSessions& s, const QString& text) {
-    FlexGrid* grid = s.grid.current_grid;
-    if (!grid) return;
-    QString entry = text;
-    grid->setFillStyle(kFlexFillRepeat);
-    run_cell_check(s.grid, *grid, entry);
-    grid->setFillStyle(kFlexFillSingle);
-    mark_current_system_changed(s.list);
+bool g_setbar_commit_text(const GridSessions& s, const QString& text) {
+    return g_setbar_write(s, text, EntryFrom::Typed);
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "checks/row_commit.h"
+
 class FlexGrid;
 class QComboBox;
 struct GridSessions;
@@ -15,8 +17,11 @@ struct GridSessions;
 void fill_cell_choices(const GridSessions& s, QComboBox* option_combo, const QString& header,
                        FlexGrid* grid, const QString& sq_mode);
 
-// A set-bar choice: the value goes into every selected cell of the current grid.
-void g_setbar_write(const GridSessions& s, const QString& value);
-// The set bar's entry box committed with Enter: the text goes through the cell check into
-// every selected cell of the current grid.
-void g_setbar_commit_text(const GridSessions& s, const QString& text);
+// A set-bar value into every selected cell of the current grid, through the column's rule for
+// a text from there (checks/row_commit.h): an option or list entry picked, or a text typed
+// into the list's box. A refusal is said and nothing changes; false then.
+bool g_setbar_write(const GridSessions& s, const QString& value,
+                    EntryFrom from = EntryFrom::Picked);
+// The set bar's entry box committed with Enter: the text as typed, read by the column's rule,
+// into every selected cell of the current grid; false, and said, when the rule refuses it.
+bool g_setbar_commit_text(const GridSessions& s, const QString& text);

@@ -14,6 +14,7 @@
 #include "listfiles/list_file_sink.h"
 #include "listfiles/list_file_state.h"
 #include "listfiles/profiles.h"
+#include "listfiles/record_changes.h"
 #include "listfiles/uid_files.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -315,10 +316,10 @@ void file_close_system(ListDocument doc) {
                                "If not saved, data is lost!\rContinue?"),
                 MsgButtons::YesNoCancel, MsgIcon::Exclamation, kWarning);
     if (a != MsgAnswer::Yes) return;
-    delete_system(doc.settings.current_system, doc.store.tv_data, false, doc.settings, doc.store,
-                  doc.lists);
+    const int system = doc.settings.current_system;
+    delete_system(system, doc.store.tv_data, false, doc.settings, doc.store, doc.lists);
     // The list file still holds the system: the list now differs from its file.
-    doc.settings.unsaved_changes = 1;
+    mark_records_changed(doc, {system});
 }
 
 void file_close_all(ListDocument doc) {

@@ -450,6 +450,15 @@ std::vector<std::pair<int, QString>> new_row_defaults(bool talkgroup,
     return out;
 }
 
+std::vector<std::pair<int, QString>> new_unit_id_defaults() {
+    std::vector<std::pair<int, QString>> out;
+    for (const FieldRule& rule : kUnitId)
+        if (rule.fallback && *rule.fallback)
+            out.emplace_back(rule.internal,
+                             read_value(rule.map, QString::fromLatin1(rule.fallback)));
+    return out;
+}
+
 std::span<const ListRecordLayout> list_record_layouts() {
     static const ListRecordLayout layouts[] = {
         {"Conventional", modelled::kConventional, kConventional},

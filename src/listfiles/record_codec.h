@@ -129,6 +129,8 @@ QString list_comma_line(QByteArrayView line);
 // name, "2", ...), each with its field of the department line.
 std::vector<std::pair<int, QString>> new_row_defaults(bool talkgroup,
                                                       const QString& default_service);
+// The same for a new unit ID, each with its field of the unit-ID line ("No Tag", "Off", ...).
+std::vector<std::pair<int, QString>> new_unit_id_defaults();
 
 // A department file's line of a "C-Freq" record (talkgroup false) or a "TGID" record, numbered
 // number, appended to out without a line end: the same bytes as the fields of

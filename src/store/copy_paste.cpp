@@ -42,16 +42,16 @@ std::vector<TreeNode*> snapshot(const NodeTree& tree) {
 
 }  // namespace
 
-void paste_system(NodeTree& tree, int src, int list, const ListSettings& p, StoreState& s,
-                  const ListTables& lists) {
+int paste_system(NodeTree& tree, int src, int list, const ListSettings& p, StoreState& s,
+                 const ListTables& lists) {
     if (src <= 0) {
         beep();
-        return;
+        return -1;
     }
     const QString src_key = sys_key(src);
-    if (!tree.contains(src_key)) return;
+    if (!tree.contains(src_key)) return -1;
     const int dst = g_n_i(QStringLiteral("system"), tree, 0, p, s.system_table);
-    if (dst <= 0) return;
+    if (dst <= 0) return -1;
     if (!lists.list_in_use(list)) list = 0;
 
     if (SystemRow* row = s.system_table.edit(dst)) {
@@ -96,13 +96,13 @@ void paste_system(NodeTree& tree, int src, int list, const ListSettings& p, Stor
             tree.add(uid_list_key(dst), QStringLiteral("UDD-") + new_part + k.mid(7), n->text);
         }
     }
+    return tree.contains(new_sys) ? dst : -1;
 }
 
-void paste_group(NodeTree& tree, int src, int dst, int group, const ListSettings& p,
-                 StoreState& s) {
-    if (src <= 0 || group < 0 || group > p.max_groups) return;
+int paste_group(NodeTree& tree, int src, int dst, int group, const ListSettings& p, StoreState& s) {
+    if (src <= 0 || group < 0 || group > p.max_groups) return -1;
     const QString src_key = group_key(src, group);
-    if (!tree.contains(src_key)) return;
+    if (!tree.contains(src_key)) return -1;
     // Channel lines and talkgroup lines have other fields: a department of the other kind
     // would be written with its values in the wrong places.
     if (is_conventional(src, s.system_table) != is_conventional(dst, s.system_table)) {
@@ -111,35 +111,37 @@ void paste_group(NodeTree& tree, int src, int dst, int group, const ListSettings
                                      "trunk system.")
                     : QStringLiteral("error, a trunk department can not be pasted into a "
                                      "conventional system."));
-        return;
+        return -1;
     }
     const int g = g_n_i(QStringLiteral("group"), tree, dst, p, s.system_table);
-    if (g < 0 || g > p.max_groups) return;
+    if (g < 0 || g > p.max_groups) return -1;
     if (g > s.max_loaded_group) {
         if (s.hooks.load_group_controls) s.hooks.load_group_controls(g);
         s.max_loaded_group = g;
     }
-    tree.add(sys_key(dst), group_key(dst, g), get_record(src_key, tree));
+    if (!tree.add(sys_key(dst), group_key(dst, g), get_record(src_key, tree))) return -1;
     copy_channel_file(src, group, dst, g, p.temp_folder);
+    return g;
 }
 
-void paste_site(NodeTree& tree, int src, int dst, int site, const ListSettings& p,
-                SystemTable& systems) {
-    if (src <= 0 || site <= 0) return;
+int paste_site(NodeTree& tree, int src, int dst, int site, const ListSettings& p,
+               SystemTable& systems) {
+    if (src <= 0 || site <= 0) return -1;
     TreeNode* source = tree.find(site_key(src, site));
-    if (!source) return;
+    if (!source) return -1;
     if (is_conventional(dst, systems)) {
         msg_box(
             QStringLiteral("error, not a trunk system: a site can not be pasted into a "
                            "conventional system."));
-        return;
+        return -1;
     }
     const int t = g_n_i(QStringLiteral("site"), tree, dst, p, systems);
-    if (t < 0 || t > limits::kSites) return;
+    if (t < 0 || t > limits::kSites) return -1;
     const QString new_site = site_key(dst, t);
-    if (!tree.add(sys_key(dst), new_site, source->text)) return;
+    if (!tree.add(sys_key(dst), new_site, source->text)) return -1;
     const auto children = source->children;
     for (const TreeNode* c : children)
         tree.add(new_site, c->key.left(4) + n3(dst) + u'-' + n3(t) + u'-' + c->key.right(3),
                  c->text);
+    return t;
 }

@@ -10,13 +10,17 @@ class SystemTable;
 struct ListSettings;
 struct StoreState;
 
+// Each paste gives the number of the new system, department or site, or -1 when it added
+// nothing (no source, no free number, a source of the other kind), so that its caller marks only
+// what changed.
+
 // Copies system source_system as a new system of list (a list that is not open in lists means
 // the systems of no list); the new system's row of the store's system table is the source's,
 // and the channel index is emptied.
-void paste_system(NodeTree& tree, int source_system, int list, const ListSettings& p, StoreState& s,
-                  const ListTables& lists);
+int paste_system(NodeTree& tree, int source_system, int list, const ListSettings& p, StoreState& s,
+                 const ListTables& lists);
 // The department editor is given a tab for the new department when it has none yet.
-void paste_group(NodeTree& tree, int source_system, int target_system, int source_group,
-                 const ListSettings& p, StoreState& s);
-void paste_site(NodeTree& tree, int source_system, int target_system, int source_site,
-                const ListSettings& p, SystemTable& systems);
+int paste_group(NodeTree& tree, int source_system, int target_system, int source_group,
+                const ListSettings& p, StoreState& s);
+int paste_site(NodeTree& tree, int source_system, int target_system, int source_site,
+               const ListSettings& p, SystemTable& systems);

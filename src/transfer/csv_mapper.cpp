@@ -15,9 +15,6 @@ namespace {
 constexpr int kOpenCols = 10;
 constexpr int kOpenRows = 100;
 constexpr int kTypedRows = 20;
-constexpr int kClipCols = 20;
-constexpr int kClipRows = 200;
-constexpr qsizetype kClipLimit = 58000;
 
 struct KeywordGroup {
     std::vector<const char*> words;
@@ -311,50 +308,6 @@ QString mapper_save_path(const QString& chosen) {
     return chosen + QStringLiteral(".csv");
 }
 
-QString clean_clip_text(const QString& clipboard) {
-    QString t = clipboard + QStringLiteral(" \r");
-    QString out;
-    out.reserve(t.size());
-    for (QChar c : t) {
-        const ushort u = c.unicode();
-        if (u == 9 || u == 11 || u == 12) {
-            out += u',';
-            continue;
-        }
-        if (u >= 14 && u <= 31) continue;
-        const int ansi = unicode_to_ansi(c);
-        if (ansi < 0 || ansi >= 126) continue;
-        out += c;
-    }
-    for (int n : {6, 5, 4, 3, 2}) out.replace(QString(n, u' '), QStringLiteral(" "));
-    return out.left(kClipLimit);
-}
-
-QStringList clip_lines(const QString& text) {
-    QStringList out;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n') continue;
-        const QString line = text.mid(start, i - start);
-        start = i + 1;
-        if (!line.isEmpty() && (line.contains(u'.') || line.contains(u','))) out << line;
-    }
-    return out;
-}
-
-void fill_from_clipboard(FlexGrid& grid, const QString& clipboard) {
-    grid.Clear();
-    grid.setCols(kClipCols);
-    grid.setRows(kClipRows);
-    for (int c = 1; c < kClipCols; ++c) grid.setTextMatrix(0, c, QString::number(c));
-    const QStringList lines = clip_lines(clean_clip_text(clipboard));
-    for (qsizetype k = 0; k < lines.size() && k + 1 < kClipRows; ++k) {
-        const QStringList fields = lines[k].split(u',');
-        for (qsizetype j = 0; j < fields.size() && j + 1 < kClipCols; ++j)
-            grid.setTextMatrix(int(k) + 1, int(j) + 1, fields[j]);
-    }
-}
-
 void remove_empty_lines(FlexGrid& grid, FlexGrid& temp) {
     temp.Clear();
     temp.setCols(grid.Cols());
@@ -437,26 +390,6 @@ void remove_selected_lines(FlexGrid& grid, int first, int last) {
             grid.setTextMatrix(i, j, grid.TextMatrix(i + k + 1, j));
     for (int i = std::max(first, rows - k - 1); i < rows; ++i)
         for (int j = 1; j < grid.Cols(); ++j) grid.setTextMatrix(i, j, QString());
-}
-
-void paste_text(FlexGrid& grid, const QString& text) {
-    int extra = static_cast<int>(text.count(u'\r'));
-    if (text.endsWith(QStringLiteral("\r\n"))) --extra;
-    extra = std::max(extra, 0);
-    double width = static_cast<double>(text.count(u'\t'));
-    if (extra > 0) width = static_cast<double>(round_half_even(width / (extra + 1)));
-    const int row = grid.Row();
-    const int col = grid.Col();
-    if (row + extra >= grid.Rows()) {
-        grid.setRowSel(grid.Rows() - 1);
-        return;
-    }
-    if (col + int(width) >= grid.Cols()) return;
-    grid.setRowSel(row + extra);
-    grid.setColSel(col + int(width));
-    QString t = text;
-    t.remove(u'\n');
-    if (!t.isEmpty()) grid.setClip(t);
 }
 
 void sort_by_column(FlexGrid& grid, int column, int kind) {

@@ -70,6 +70,8 @@ QStringList mapper_save_lines(const FlexGrid& grid);
 QString mapper_save_path(const QString& chosen);
 
 // The clipboard import: the cleaned text, its accepted lines, and the grid filled from them.
+// A text that holds a TAB is a spreadsheet's table instead (core/tab_table.h): each of its
+// cells fills one cell, a comma in it included.
 QString clean_clip_text(const QString& clipboard);
 QStringList clip_lines(const QString& text);
 void fill_from_clipboard(FlexGrid& grid, const QString& clipboard);
@@ -86,7 +88,8 @@ void delete_selection(FlexGrid& grid);
 void select_all(FlexGrid& grid);
 void fill_down(FlexGrid& grid);
 void remove_selected_lines(FlexGrid& grid, int first, int last);
-// Pastes text from the current cell; the selection grows to the pasted block.
+// Pastes text from the current cell; the selection grows to the pasted block. A text that
+// holds a TAB is split as a spreadsheet's table, any other at its CRs.
 void paste_text(FlexGrid& grid, const QString& text);
 // Sorts the selected rows by column in generic order (1 ascending, 2 descending) and numbers
 // the rows again.

@@ -39,6 +39,9 @@ constexpr const char* kOnOffHelp =
 constexpr const char* kSquelchCodeHelp =
     "Select subtone code use F2/doubleclick to edit, SQ Mode must be set before setting SQ "
     "Code. P25 code is in hex format 000 - FFF.";
+// What the text editor takes of a typed code: the longest mark and code, "TONE=C100.0" and the
+// like, with room for a raw text.
+constexpr int kSquelchCodeLength = 24;
 constexpr const char* kDelayHelp =
     "Enter delay time -10 to 30s. Negative delay will cause scanner to resume after selected "
     "interval. Use shortcuts 1,2,5,- etc. ";
@@ -100,6 +103,12 @@ struct Entry {
     }
     constexpr Entry row_key() {
         s.row_key = true;
+        return *this;
+    }
+    // A list column that also takes a text typed on its cell, in the text editor of length.
+    constexpr Entry typed_from(KeySet start, int length) {
+        s.start_keys = start;
+        s.max_length = length;
         return *this;
     }
     // A column whose double click does nothing, though it has an editor.
@@ -212,6 +221,7 @@ constexpr ColumnSpec kColumns[] = {
         .numeric(),
     list("SQ Code")
         .edited_in(Ed::SquelchCombo)
+        .typed_from(Keys::SquelchCodeStart, kSquelchCodeLength)
         .edited_by(Keys::SquelchCodeEdit)
         .checked(Check::SquelchCode, Rule::SquelchCode)
         .quick(Quick::SquelchCode)
@@ -422,8 +432,12 @@ bool key_set_accepts(KeySet set, int key) {
                              {{8, 9}, {27, 27}, {32, 43}, {45, 57}, {59, 60}, {65, 70}, {97, 102}});
         case KeySet::FrequencyEdit:
             return in_ranges(key, {{0, 24}, {46, 46}, {48, 57}});
+        // A code is read by its own mark as well ("NAC=293", "TONE=C100.0", "100.0 PL"), so
+        // the cell takes every character a mark is written in; the entry rule decides.
+        case KeySet::SquelchCodeStart:
+            return in_ranges(key, {{8, 8}, {27, 27}}) || (key != 32 && is_file_text_key(key));
         case KeySet::SquelchCodeEdit:
-            return in_ranges(key, {{0, 24}, {32, 32}, {46, 46}, {48, 57}, {65, 70}, {97, 102}});
+            return in_ranges(key, {{0, 24}}) || is_file_text_key(key);
         case KeySet::IdEdit:
             return in_ranges(key, {{0, 24}, {42, 42}, {45, 45}, {48, 57}});
         case KeySet::NameEdit:

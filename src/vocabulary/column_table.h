@@ -32,6 +32,7 @@ enum class KeySet : unsigned char {
     TalkgroupStart,
     TagStart,
     NacStart,
+    SquelchCodeStart,
     FrequencyEdit,
     SquelchCodeEdit,
     IdEdit,

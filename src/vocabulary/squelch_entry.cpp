@@ -192,7 +192,9 @@ SquelchEntry squelch_code_entered(const QString& text, const QString& mode) {
         return {SquelchCode{SquelchKind::Raw, text.mid(kRawMark.size())}, {}};
     const QString t = trim_blanks(text);
     if (t.isEmpty()) return {SquelchCode{}, {}};
-    if (is_search_word(t)) return {SquelchCode{SquelchKind::Search, QStringLiteral("Search")}, {}};
+    // "S" alone is the column's quick key for a search, typed into the cell's editor.
+    if (is_search_word(t) || t.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0)
+        return {SquelchCode{SquelchKind::Search, QStringLiteral("Search")}, {}};
     const QString own_mode = squelch_mode_spelling(mode);
     const SquelchKind own = squelch_kind_of_mode(own_mode);
     if (own != SquelchKind::None)

@@ -19,7 +19,7 @@ struct SquelchEntry {
 
 // A text typed or pasted into the "SQ Code" cell of a row whose "SQ Mode" is mode:
 // - blank: no code;
-// - "Search" or "Srch", in any letter case: a search;
+// - "Search", "Srch" or "S" (the column's quick key), in any letter case: a search;
 // - a code the row's mode takes as typed (a tone typed without its decimal, "67", is that
 //   tone; a DCS code without its leading zero, "23", is "023"; a NAC in either case): a code
 //   of the mode's kind, so "C12" under P25 is that NAC;

@@ -1,6 +1,7 @@
 #include "vocabulary/squelch_modes.h"
 
 #include <QSet>
+#include <initializer_list>
 #include <iterator>
 
 #include "core/text_shaping.h"
@@ -148,4 +149,46 @@ QString squelch_mode_fitted(const QString& mode, SquelchKind kind) {
     if (!mode.isEmpty() && mode != u"All" && squelch_mode_holds(mode, kind)) return mode;
     if (kind == SquelchKind::Search) return QStringLiteral("CTCSS");
     return squelch_mode_of_kind(kind);
+}
+
+namespace {
+
+bool is_one_of(const QString& mode, std::initializer_list<const char*> texts) {
+    for (const char* t : texts)
+        if (mode == QLatin1String(t)) return true;
+    return false;
+}
+
+// The option list of a squelch-code cell for the modes of the row, and the mode whose codes
+// the list holds.
+struct SquelchList {
+    std::initializer_list<const char*> modes;
+    const char* list;
+    const char* mode;
+};
+
+const SquelchList kSquelchLists[] = {
+    {{"DMR"}, "SQ Code_dmr", "DMR"},    {{"DCS", "DTCS", "DCS-R", "DTCS-R"}, "SQ Code_d", "DCS"},
+    {{"P25"}, "SQ Code_n", "P25"},      {{"RAN"}, "SQ Code_r", "RAN"},
+    {{"IDAS"}, "SQ Code_a", "IDAS"},    {{"Common ID"}, "SQ Code_i", "Common ID"},
+    {{"dPMR"}, "SQ Code_dpmr", "dPMR"}, {{"CSQL"}, "SQ Code_dstar", "CSQL"},
+    {{"UC"}, "SQ Code_dcr", "UC"},
+};
+// Every other mode, none included.
+const SquelchList kToneList = {{}, "SQ Code_c", "CTCSS"};
+
+const SquelchList& squelch_list_of(const QString& mode) {
+    for (const SquelchList& l : kSquelchLists)
+        if (is_one_of(mode, l.modes)) return l;
+    return kToneList;
+}
+
+}  // namespace
+
+QString squelch_code_list_name(const QString& m) {
+    return QString::fromLatin1(squelch_list_of(m).list);
+}
+
+QString squelch_code_list_mode(const QString& m) {
+    return QString::fromLatin1(squelch_list_of(m).mode);
 }

@@ -45,3 +45,9 @@ bool squelch_mode_holds(const QString& mode, SquelchKind kind);
 // mode other than "All" that holds the kind, else the kind's mode ("CTCSS" for a search); a
 // raw or kindless code leaves the mode alone.
 QString squelch_mode_fitted(const QString& mode, SquelchKind kind);
+
+// The option list of a squelch-code cell, chosen by the row's squelch mode.
+QString squelch_code_list_name(const QString& sq_mode);
+// The squelch mode whose codes that list holds: "CTCSS" for the tone list that every mode
+// without a list of its own is offered, none included.
+QString squelch_code_list_mode(const QString& sq_mode);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 
 #include "app_fixture.h"
 #include "checks/squelch_cells.h"
@@ -153,8 +155,42 @@ TEST_F(MapperImportRoadTest, WithASystemSelectedTheRowsMakeANewDepartment) {
     EXPECT_EQ(departments_after, departments_before + 1);
     EXPECT_EQ(shell().labels.Label16, "GROUP") << "the new department is the one shown";
     EXPECT_EQ(row_text(trunk(), 1, {"Talkgroup", "Alpha Tag", "AudioType", "DMR Tslot"}),
-              "2001|North|ALL|Any");
+              "2001|North|All|Any");
     EXPECT_EQ(row_text(trunk(), 2, {"Talkgroup", "Alpha Tag"}), "2002|South");
+}
+
+TEST_F(MapperImportRoadTest, ASpreadsheetsCellsFromTheClipboardGoInWhole) {
+    const QString list = open_fixture_list();
+    click("GRP-999-001-000");
+    ASSERT_TRUE(run_command("mnu_ex_csv", "Import CSV File"));
+    frm_csvimport* mapper = sessions->csv_mapper.window;
+    ASSERT_NE(mapper, nullptr);
+    // Copied from a spreadsheet: a name with a comma, one holding a TAB in quotes.
+    QGuiApplication::clipboard()->setText(
+        "460.1250\tFire, North\tFM\r\n462.5500\t\"Yard\tGate\"\tNFM\r\n");
+    ASSERT_TRUE(mapper->run_menu("New From Clipboard"));
+    EXPECT_EQ(mapper->grid().TextMatrix(1, 2), "Fire, North");
+    EXPECT_EQ(mapper->grid().TextMatrix(1, 3), "FM");
+    EXPECT_EQ(mapper->grid().TextMatrix(2, 2), "YardGate");
+    EXPECT_EQ(mapper->grid().TextMatrix(2, 3), "NFM");
+    choose(mapper, "Frequency", 1);
+    choose(mapper, "Alpha Tag", 2);
+    choose(mapper, "Mode", 3);
+    prompts.clear();
+    ASSERT_TRUE(mapper->run_menu("Import Into Department"));
+    EXPECT_EQ(prompts.messages(), QStringList{"2 channels imported into department \"Dispatch\"."});
+    const QStringList headers{"Frequency", "Alpha Tag", "Mode"};
+    EXPECT_EQ(row_text(conv(), 7, headers), "460.125000|Fire, North|FM");
+    EXPECT_EQ(row_text(conv(), 8, headers), "462.550000|YardGate|NFM");
+
+    ASSERT_TRUE(file_save_list(document()));
+    QStringList saved;
+    for (const QByteArray& line : read_bytes(list).split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split('\t');
+        if (f.value(0) == "C-Freq" && (f.value(5) == "460125000" || f.value(5) == "462550000"))
+            saved << QString::fromLatin1(f.value(3) + '|' + f.value(6));
+    }
+    EXPECT_EQ(saved, (QStringList{"Fire, North|FM", "YardGate|NFM"}));
 }
 
 }  // namespace

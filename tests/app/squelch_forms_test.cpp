@@ -495,10 +495,8 @@ TEST_F(SquelchFormsTest, TheCheckReportsTheCodesTheSaveWouldRefuse) {
     ASSERT_TRUE(run_command(QStringLiteral("toolbar"), QStringLiteral("Check")));
     EXPECT_EQ(prompts.messages(), QStringList());
     ASSERT_TRUE(file_save_list(document()));
-    // The Check gave the new channel its modulation too.
-    QByteArray added = channel(4, "ColorCode=7", false);
-    added.replace("\tAUTO\t", "\tFM\t");
-    EXPECT_TRUE(same_bytes(read_bytes(path_), before + added));
+    // The new channel showed its modulation from its first frequency on, as it is saved.
+    EXPECT_TRUE(same_bytes(read_bytes(path_), before + channel(4, "ColorCode=7", false)));
 }
 
 // Options > Easy Fill with "Auto Increase" from a DCS code of its tone list over P25 channels:

@@ -116,7 +116,7 @@ TEST_F(CellCheck, TypingAFrequencyAndPressingEnterStoresItNormalised) {
         if (v == KeyVerdict::Keep) editor.insert(QString(QChar(c)));
     }
     EXPECT_EQ(editor.text(), u"1465"_s) << "the comma is refused while typing";
-    EXPECT_EQ(grid.Text(), u"1300.000000"_s) << "the cell follows the typing, checked";
+    EXPECT_EQ(grid.Text(), QString()) << "the cell is written once, when the edit is stored";
     editor.setText(u"146.52"_s);
     EXPECT_EQ(handle_text_keypress(&editor, 13, &grid, nullptr), KeyVerdict::Drop);
     EXPECT_EQ(grid.TextMatrix(1, 1), u"146.520000"_s);
@@ -152,5 +152,6 @@ TEST_F(CellCheck, ANewChannelOrTalkgroupShowsTheDefaultsTheSaveWrites) {
     talkgroups.set_cursor(1, 1);
     text = u"1234"_s;
     g_check_cell(talkgroups, text, list_settings());
-    EXPECT_EQ(row_text(talkgroups, 1), u"1234||Off|ALL|Law Tac|2|0|Off|Auto|Off|On|Off|Off|Any"_s);
+    // The audio type as its list spells it; the writer writes the file's "ALL".
+    EXPECT_EQ(row_text(talkgroups, 1), u"1234||Off|All|Law Tac|2|0|Off|Auto|Off|On|Off|Off|Any"_s);
 }

@@ -136,6 +136,11 @@ TEST_F(NumberTextTest, FrequenciesFromText) {
          "Tower\t118.8000\tAM\r\nMarine 16\t156.8000\t100.0\r\n1, 123.0000, 123.0",
          check_frequency,
          {"118.8000", "156.8000", "123.0000"}},
+        // A spreadsheet's cell in quotes may hold line breaks; its row goes on past them.
+        {"a quoted cell's line break inside a spreadsheet's row",
+         "Repeater\t146.6400\t\"tone\n123.0 PL\"\r\nTower\t118.8000\t\"\"\"new\"\"\n\"\n",
+         check_frequency,
+         {"146.6400", "118.8000"}},
         {"a tone first on one line and later on another",
          "154.28 100.0\r\n100.0\r\n155.34 100.0",
          format_anything,

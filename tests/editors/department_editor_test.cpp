@@ -645,7 +645,7 @@ TEST_F(DepartmentGridTest, TypingAFrequencyOpensTheTextEditorOverTheCell) {
     key(Qt::Key_4);
     EXPECT_FALSE(ed().txt_conv->isHidden());
     EXPECT_EQ(ed().txt_conv->text(), "4");
-    EXPECT_EQ(conv().TextMatrix(1, 1), "4");
+    EXPECT_EQ(conv().TextMatrix(1, 1), "") << "the cell is written when the edit is stored";
     QTest::keyClick(ed().txt_conv, Qt::Key_Escape);
     EXPECT_TRUE(ed().txt_conv->isHidden());
     EXPECT_EQ(conv().TextMatrix(1, 1), "");

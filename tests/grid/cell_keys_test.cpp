@@ -56,10 +56,16 @@ const KeySetCase kKeySets[] = {
      false,
      {"Frequency", "Car#", "Start Frequency", "End Frequency", "Stop Frequency"},
      {{0, 24}, {46, 46}, {48, 57}}},
+    // A code typed with its mark takes every character of the file's code page; the entry rule
+    // reads it. A blank begins none.
+    {"squelch code",
+     true,
+     {"SQ Code"},
+     {{8, 8}, {27, 27}, {33, 126}, {128, 128}, {130, 140}, {142, 142}, {145, 156}, {158, 255}}},
     {"squelch code",
      false,
      {"SQ Code"},
-     {{0, 24}, {32, 32}, {46, 46}, {48, 57}, {65, 70}, {97, 102}}},
+     {{0, 24}, {32, 126}, {128, 128}, {130, 140}, {142, 142}, {145, 156}, {158, 255}}},
     {"id",
      false,
      {"Unit ID", "TGID", "Talkgroup ID", "Talkgroup", "TalkGroup", "FIPS Code"},
@@ -100,15 +106,21 @@ TEST_P(KeySets, EachColumnTakesExactlyItsCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(CellKeys, KeySets, ::testing::ValuesIn(kKeySets));
 
+// The first key opens the editor with that key; the cell keeps what it held until the edit is
+// stored, once, through the column's rule.
 TEST_F(GridTest, TypingOnATextCellStartsItsEdit) {
     list_settings().current_system = 2;
     go_to(2, u"Frequency"_s);
     EXPECT_EQ(start_cell_typing('4', &grid, &host.txt_conv, &host.cmb_conv, &host.ctc),
               KeyVerdict::Keep);
-    EXPECT_EQ(grid.Text(), u"4"_s);
+    EXPECT_EQ(grid.Text(), QString());
     EXPECT_EQ(host.txt_conv.text(), u"4"_s);
     EXPECT_EQ(host.ctc.currentText(), u"4"_s);
     EXPECT_TRUE(host.txt_conv.isVisibleTo(&host));
+    EXPECT_EQ(list_settings().system_changed[2], 0) << "nothing is stored yet";
+    host.txt_conv.setText(u"146.52"_s);
+    EXPECT_EQ(handle_text_keypress(&host.txt_conv, 13, &grid, &host), KeyVerdict::Drop);
+    EXPECT_EQ(cell(2, u"Frequency"_s), u"146.520000"_s);
     EXPECT_EQ(list_settings().system_changed[2], -1);
 
     go_to(3, u"Frequency"_s);
@@ -122,7 +134,7 @@ TEST_F(GridTest, TypingOnATextCellStartsItsEdit) {
     go_to(3, u"Alpha Tag"_s);
     grid.setText(u"Abc"_s);
     start_cell_typing(8, &grid, &host.txt_conv, &host.cmb_conv, &host.ctc);
-    EXPECT_EQ(grid.Text(), u"Ab"_s);
+    EXPECT_EQ(grid.Text(), u"Abc"_s);
     EXPECT_EQ(host.txt_conv.text(), u"Ab"_s);
 
     go_to(3, u"Mode"_s);
@@ -134,44 +146,34 @@ TEST_F(GridTest, TypingOnATextCellStartsItsEdit) {
     EXPECT_EQ(grid.Row(), 4);
 }
 
-TEST_F(GridTest, EscInTheTextEditorRestoresTheCellAndLeavesTheChangedFlag) {
+TEST_F(GridTest, EscInTheTextEditorLeavesTheCellAndTheChangedFlag) {
     go_to(2, u"Alpha Tag"_s);
     grid.setText(u"Old"_s);
     grid.setTag(u"Old"_s);
-    start_cell_typing('N', &grid, &host.txt_conv, &host.cmb_conv, &host.ctc);
-    handle_text_keypress(&host.txt_conv, 'e', &grid, &host);
-    host.txt_conv.insert(u"e"_s);
-    EXPECT_EQ(grid.Text(), u"Ne"_s);
     for (int before : {0, 1}) {
         list_settings().unsaved_changes = before;
+        start_cell_typing('N', &grid, &host.txt_conv, &host.cmb_conv, &host.ctc);
+        EXPECT_EQ(handle_text_keypress(&host.txt_conv, 'e', &grid, &host), KeyVerdict::Keep);
+        host.txt_conv.insert(u"e"_s);
+        EXPECT_EQ(grid.Text(), u"Old"_s) << "typing writes nothing into the cell";
         handle_text_keydown(&host.txt_conv, 27, &grid, &host);
-        EXPECT_EQ(handle_text_keypress(&host.txt_conv, 27, &grid, &host), KeyVerdict::Drop);
         EXPECT_EQ(grid.Text(), u"Old"_s);
-        EXPECT_EQ(host.txt_conv.text(), u"Old"_s);
+        EXPECT_FALSE(host.txt_conv.isVisibleTo(&host));
         EXPECT_EQ(list_settings().unsaved_changes, before);
         EXPECT_EQ(grid_state().cell_edit_done, 1);
     }
 }
 
-TEST_F(GridTest, BackspaceLeavesTheCellAsTheEditorWillRead) {
+// Keys typed in the editor, Backspace and a selection among them, are the editor's own: the
+// cell holds its text until the edit is stored.
+TEST_F(GridTest, KeysInTheEditorLeaveTheCellUntilTheEditIsStored) {
     go_to(2, u"Alpha Tag"_s);
-    struct Case {
-        int caret;
-        int select_from;  // -1 = no selection
-        int select_length;
-        const char* cell;
-    };
-    const Case cases[] = {
-        {2, -1, 0, "Acd"}, {0, -1, 0, "Abcd"}, {4, -1, 0, "Abc"}, {0, 1, 2, "Ad"}};
-    for (const Case& c : cases) {
+    for (const int key : {8, int('x'), int(' ')}) {
         grid.setText(u"Abcd"_s);
         host.txt_conv.setText(u"Abcd"_s);
-        if (c.select_from >= 0)
-            host.txt_conv.setSelection(c.select_from, c.select_length);
-        else
-            host.txt_conv.setCursorPosition(c.caret);
-        EXPECT_EQ(handle_text_keypress(&host.txt_conv, 8, &grid, &host), KeyVerdict::Keep);
-        EXPECT_EQ(grid.Text(), QString::fromLatin1(c.cell)) << c.caret << "/" << c.select_from;
+        host.txt_conv.setCursorPosition(2);
+        EXPECT_EQ(handle_text_keypress(&host.txt_conv, key, &grid, &host), KeyVerdict::Keep);
+        EXPECT_EQ(grid.Text(), u"Abcd"_s) << key;
     }
 }
 

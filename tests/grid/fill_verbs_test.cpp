@@ -184,7 +184,8 @@ TEST_F(FillVerbs, VerbsChangeOnlyTheSessionsTheyAreGiven) {
         {"g_fill_down", [&](FlexGrid* g) { g_fill_down(theirs, g); }},
         {"g_replace_in_column",
          [&](FlexGrid* g) {
-             g_replace_in_column(other.list, other.shell, g, u"Mode"_s, u"a"_s, u"b"_s);
+             // Into a mode the column's list holds: a text it does not hold is refused.
+             g_replace_in_column(other.list, other.shell, g, u"Mode"_s, u"a"_s, u"AM"_s);
          }},
         {"g_copy_alpha", [&](FlexGrid* g) { g_copy_alpha(theirs, g); }},
     };

@@ -35,7 +35,8 @@ const QuickCase kQuick[] = {
     {"SQ Mode", 'D', "x", "DCS"},
     {"SQ Mode", 'P', "x", "P25"},
     {"SQ Mode", 'R', "x", "RAN"},
-    {"SQ Code", 'S', "x", "Search"},
+    // On one cell "S" begins a typed code (start_cell_typing), no quick value.
+    {"SQ Code", 'S', "x", "x"},
     {"SQ Code", '1', "x", "x"},
     {"Delay Time", 'F', "x", "0"},
     {"Delay Time", '0', "x", "0"},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "listfiles/list_file_sink.h"
+#include "listfiles/record_changes.h"
 #include "listfiles_ui/program_session.h"
 #include "support/test_env.h"
 
@@ -78,6 +79,29 @@ TEST_F(ListSessionTest, TheWindowsAccessorsReachTheProgramsOneSession) {
     start_fresh_program();
     EXPECT_EQ(list_settings().unsaved_changes, 0);
     EXPECT_EQ(list_settings().system_changed[4], 0);
+}
+
+// A verb that changed whole records marks the systems still there and repaints them; a system
+// it removed is left unmarked, so the next one given its number starts unmarked; a change
+// that belongs to no system still leaves the store unsaved.
+TEST_F(ListSessionTest, ChangedRecordsMarkTheSystemsStillThereAndTheStoreUnsaved) {
+    ListSession own;
+    ListSessionMarkSink sink;
+    own.files.sink = &sink;
+    own.store.tv_data.add(QString(), QStringLiteral("SYS-002"), QStringLiteral("SIN,x"));
+    own.settings.system_changed[7] = -1;  // marked, then removed
+
+    mark_records_changed(own.document(), {2, 7});
+    EXPECT_EQ(own.settings.unsaved_changes, 1);
+    EXPECT_EQ(own.settings.system_changed[2], -1);
+    EXPECT_EQ(own.settings.system_changed[7], 0);
+    EXPECT_EQ(sink.changed, (std::vector<std::vector<int>>{{2}}));
+
+    ListSession other;
+    other.files.sink = &sink;
+    mark_records_changed(other.document(), {});
+    EXPECT_EQ(other.settings.unsaved_changes, 1);
+    EXPECT_EQ(sink.changed.size(), 1U);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     doc.store.system_table.edit(3)->type_code = 2;
     doc.store.TreeView1.add("", "FRQ-001-000-0001", "x");
 
-    paste_system(tv(), 3, 4, doc.settings, doc.store, doc.lists);
+    EXPECT_EQ(paste_system(tv(), 3, 4, doc.settings, doc.store, doc.lists), 2);
     ASSERT_TRUE(tv().contains("SYS-002"));
     const TreeNode* sys = tv().find("SYS-002");
     QStringList kids;
@@ -72,10 +72,10 @@ TEST_F(PasteTest, SystemPasteCopiesEveryNodeButTheFleetMap) {
     EXPECT_EQ(csv_field(get_record("SYS-005", tv()), 23), QStringLiteral("0"));
 
     const int before = tv().count();
-    paste_system(tv(), 0, 4, doc.settings, doc.store, doc.lists);
+    EXPECT_EQ(paste_system(tv(), 0, 4, doc.settings, doc.store, doc.lists), -1);
     EXPECT_EQ(prompts.beeps(), 1);
     // The copied system is gone: nothing added.
-    paste_system(tv(), 77, 4, doc.settings, doc.store, doc.lists);
+    EXPECT_EQ(paste_system(tv(), 77, 4, doc.settings, doc.store, doc.lists), -1);
     EXPECT_EQ(tv().count(), before);
     EXPECT_FALSE(doc.store.system_table.row(6).in_use);
 }
@@ -89,7 +89,7 @@ TEST_F(PasteTest, DepartmentAndSitePaste) {
     doc.store.hooks.load_group_controls = [&](int g) { loaded = g; };
 
     // Into its own system: the lowest free number, 1.
-    paste_group(tv(), 3, 3, 2, doc.settings, doc.store);
+    EXPECT_EQ(paste_group(tv(), 3, 3, 2, doc.settings, doc.store), 1);
     EXPECT_EQ(get_record("GRP-999-003-001", tv()), get_record("GRP-999-003-002", tv()));
     EXPECT_EQ(read_bytes(temp_file("GRP-999-003-001.tmp")), QByteArray("1,200,EMS\r\n"));
     // No channel file: a department without channels.
@@ -104,12 +104,13 @@ TEST_F(PasteTest, DepartmentAndSitePaste) {
     EXPECT_EQ(doc.store.max_loaded_group, 2);
 
     const int before = tv().count();
-    paste_group(tv(), 3, 1, 9, doc.settings, doc.store);              // no such department
-    paste_site(tv(), 3, 1, 9, doc.settings, doc.store.system_table);  // no such site
-    paste_site(tv(), 3, 1, 0, doc.settings, doc.store.system_table);
+    // No such department, no such site, no site number: nothing added, and each says so.
+    EXPECT_EQ(paste_group(tv(), 3, 1, 9, doc.settings, doc.store), -1);
+    EXPECT_EQ(paste_site(tv(), 3, 1, 9, doc.settings, doc.store.system_table), -1);
+    EXPECT_EQ(paste_site(tv(), 3, 1, 0, doc.settings, doc.store.system_table), -1);
     EXPECT_EQ(tv().count(), before);
 
-    paste_site(tv(), 3, 1, 1, doc.settings, doc.store.system_table);
+    EXPECT_EQ(paste_site(tv(), 3, 1, 1, doc.settings, doc.store.system_table), 1);
     ASSERT_TRUE(tv().contains("SIT-001-001"));
     EXPECT_EQ(get_record("TFQ-001-001-002", tv()), QStringLiteral("TFQ,851.5125,0"));
     EXPECT_FALSE(tv().contains("MCP-001-001"));
@@ -126,9 +127,9 @@ TEST_F(PasteTest, ADepartmentOrSiteOfTheOtherKindIsRefusedAndNothingIsAdded) {
     write_bytes(temp_file("GRP-999-003-000.tmp"), "1,100,Dispatch\r\n");
     const int before = tv().count();
 
-    paste_group(tv(), 3, 1, 0, doc.settings, doc.store);
-    paste_group(tv(), 1, 3, 0, doc.settings, doc.store);
-    paste_site(tv(), 3, 1, 1, doc.settings, doc.store.system_table);
+    EXPECT_EQ(paste_group(tv(), 3, 1, 0, doc.settings, doc.store), -1);
+    EXPECT_EQ(paste_group(tv(), 1, 3, 0, doc.settings, doc.store), -1);
+    EXPECT_EQ(paste_site(tv(), 3, 1, 1, doc.settings, doc.store.system_table), -1);
     EXPECT_EQ(tv().count(), before);
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-001-001.tmp")));
     EXPECT_EQ(

@@ -143,6 +143,32 @@ TEST_F(CsvMapperWindowTest, ClipboardImportAndCopy) {
     EXPECT_EQ(w->status_panel(4), "RowSel:2");
 }
 
+TEST_F(CsvMapperWindowTest, ASpreadsheetsCellsAreImportedAndPastedWhole) {
+    frm_csvimport* w = open_window();
+    // A spreadsheet's copy: LF line ends, a comma in a cell, quoted cells with a TAB, a line
+    // break and a doubled quote, and a last line end.
+    QGuiApplication::clipboard()->setText(
+        "154.2800\tFire, North\t\"a\tb\"\n154.3400\t\"two\nlines\"\t\"say \"\"hi\"\"\"\n");
+    ASSERT_TRUE(w->run_menu("New From Clipboard"));
+    FlexGrid& g = w->grid();
+    const auto row = [&g](int r) {
+        return QStringList{g.TextMatrix(r, 1), g.TextMatrix(r, 2), g.TextMatrix(r, 3),
+                           g.TextMatrix(r, 4)};
+    };
+    const QStringList first{"154.2800", "Fire, North", "ab", ""};
+    const QStringList second{"154.3400", "twolines", "say \"hi\"", ""};
+    EXPECT_EQ(row(1), first);
+    EXPECT_EQ(row(2), second);
+    EXPECT_EQ(row(3), QStringList(4, QString()));
+
+    g.set_cursor(5, 2);
+    ASSERT_TRUE(w->run_menu("&Paste"));
+    EXPECT_EQ(row(5), (QStringList{"", "154.2800", "Fire, North", "ab"}));
+    EXPECT_EQ(row(6), (QStringList{"", "154.3400", "twolines", "say \"hi\""}));
+    EXPECT_EQ(row(7), QStringList(4, QString()));
+    EXPECT_EQ(g.selection(), (FlexRange{5, 2, 6, 4}));
+}
+
 TEST_F(CsvMapperWindowTest, DoubleClickEditsOneCellOrSortsAColumn) {
     frm_csvimport* w = open_window();
     w->show();

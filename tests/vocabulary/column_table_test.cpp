@@ -129,15 +129,16 @@ const ColumnCase kCases[] = {
      CellEditor::Combo,
      0,
      "Select receive mode, you can use shortcuts, for example: A=AM, F=FM etc."},
+    // A code is picked from its list or typed with its mark, "NAC=293" or "100.0 PL".
     {"SQ Code",
      ColumnKind::List,
      true,
-     {},
-     {'1', 'F'},
-     {'F', 'f', ' ', '.', '1'},
-     {'G', '-'},
+     {'1', 'D', 'N', 'S', 'c', '=', 8},
+     {' ', 9, 127},
+     {'F', 'f', ' ', '.', '1', '=', 'N', 'R'},
+     {127},
      CellEditor::SquelchCombo,
-     0,
+     24,
      "Select subtone code use F2/doubleclick to edit, SQ Mode must be set before setting SQ "
      "Code. P25 code is in hex format 000 - FFF."},
     {"CTCSS-R", ColumnKind::List, true, {}, {'1'}, {'x'}, {}, CellEditor::Combo, 0, kTone},
@@ -306,9 +307,12 @@ TEST_F(ColumnSpecTest, EachHeaderHasOneEntryAndEveryEntryHoldsTogether) {
         seen.insert(header);
         EXPECT_EQ(&column_spec(header), &column) << column.header;
         EXPECT_NE(column.kind, ColumnKind::None) << column.header;
-        // Only typing on a text cell starts an edit, and it needs the text editor's length.
+        // Only typing on a text cell, or on a list cell that takes typed text too, starts an
+        // edit, and it needs the text editor's length.
         if (column.kind == ColumnKind::Text) {
             EXPECT_EQ(column.editor, CellEditor::Text) << column.header;
+            EXPECT_NE(text_length_of(column, list_settings().tag_width), 0) << column.header;
+        } else if (column.kind == ColumnKind::List && column.start_keys != KeySet::None) {
             EXPECT_NE(text_length_of(column, list_settings().tag_width), 0) << column.header;
         } else {
             EXPECT_EQ(column.start_keys, KeySet::None) << column.header;

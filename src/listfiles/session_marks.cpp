@@ -1,6 +1,7 @@
-#include "listfiles_ui/program_session.h"
+#include "listfiles/session_marks.h"
 
 #include "listfiles/list_file_sink.h"
+#include "listfiles/list_session.h"
 
 void mark_current_system_changed(ListSession& session) {
     ListSettings& p = session.settings;
