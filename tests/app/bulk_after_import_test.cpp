@@ -195,7 +195,7 @@ TEST_P(BulkAfterImportTest, EveryImportedRowTakesTheBulkValueAndShowsWhatTheSave
     const QByteArray saved = save_as();
     const std::vector<QStringList> rows = saved_rows(saved, c.talkgroups);
     ASSERT_EQ(int(rows.size()), c.channels) << saved.toStdString();
-    const int delay = c.talkgroups ? talkgroup_field::kDelay : channel_field::kDelay;
+    const int delay = c.talkgroups ? int(talkgroup_field::kDelay) : int(channel_field::kDelay);
     for (const QStringList& row : rows)
         EXPECT_EQ(row.value(delay), "5") << row.join(u',').toStdString();
 
