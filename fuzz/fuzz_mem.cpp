@@ -1,16 +1,18 @@
 // The memory file import: any bytes read into an empty store. Every reported line is a line of
 // the input, nothing is added without a system, and a department file holds no more lines
-// than the input. A bank's file may stand without its department: it keeps the channels for
-// when the department is put in use.
+// than the input, each a whole row of the system's kind. A bank's file may stand without its
+// department: it keeps the channels for when the department is put in use.
 
 #include <QFileInfo>
 
 #include "fuzz_support.h"
+#include "import_checks.h"
 #include "listfiles_ui/program_session.h"
 #include "store/channel_files.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/store_state.h"
+#include "store/systems.h"
 #include "transfer/memory_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -24,10 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (tree.empty()) return 0;
     FUZZ_CHECK(tree.roots().size() == 1);
     FUZZ_CHECK(tree.contains(sys_key(1)));
+    const bool conventional = is_conventional(1, store().system_table);
     for (int g = 0; g < 20; ++g) {
         const QString file = group_file_path(1, g, list_settings().temp_folder);
         if (!QFileInfo(file).isFile()) continue;
         FUZZ_CHECK(file_bytes(file).count('\n') <= lines);
+        FUZZ_CHECK(import_fuzz::holds_whole_rows(file, conventional, list_settings()));
     }
     return 0;
 }

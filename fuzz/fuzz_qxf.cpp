@@ -1,7 +1,8 @@
 // The system text file import: any bytes read into an empty store. Every reported line is a
-// line of the input, and every system it made, written back as a system text file and read
-// again, comes back with as many sites, frequencies and departments, and with every field of
-// every channel (rows without a frequency or talkgroup are not written).
+// line of the input, every department file it wrote holds whole rows of its system's kind, and
+// every system it made, written back as a system text file and read again, comes back with as
+// many sites, frequencies and departments, and with every field of every channel (rows without
+// a frequency or talkgroup are not written).
 
 #include <QFileInfo>
 #include <map>
@@ -9,6 +10,7 @@
 #include <set>
 
 #include "fuzz_support.h"
+#include "import_checks.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
@@ -48,9 +50,8 @@ std::set<int> departments(int system) {
 }
 
 // The fields after the number of each channel line with a frequency or talkgroup, department
-// by department of the store, as many as the system's kind has: the writer leaves rows without one
-// out, a line read from another program's file lacks the fields its format has not, and a line of
-// the other kind has fields the system's grids do not.
+// by department of the store, as many as the system's kind has: the writer leaves rows without
+// one out, and a line of the other kind has fields the system's grids do not.
 QStringList channels(int system) {
     const int count = is_conventional(system, store().system_table) ? int(channel_field::kCount)
                                                                     : int(talkgroup_field::kCount);
@@ -92,6 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<int> systems;
     for (const TreeNode* n : tree.roots()) systems.push_back(key_system(n->key));
     for (int s : systems) {
+        const bool conventional = is_conventional(s, store().system_table);
+        for (int g : departments(s))
+            FUZZ_CHECK(import_fuzz::holds_whole_rows(
+                group_file_path(s, g, list_settings().temp_folder), conventional, list_settings()));
         std::map<int, std::unique_ptr<FlexGrid>> grids;
         SystemTextSource source{get_record(sys_key(s), tree), {}, {}, {}};
         for (int g : departments(s)) {

@@ -14,19 +14,23 @@
 #include "store/department_batch.h"
 #include "store/limits.h"
 #include "store/node_keys.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 
+namespace ch = channel_field;
+namespace tg = talkgroup_field;
+
 const std::array<SuperSettingRow, 10> kSuperSettingRows = {{
-    {1, "Mode:", "Mode", 0, 4, -1},
-    {3, "Service Type:", "Service Type", 0, 7, 5},
-    {4, "Attenuator:", "", 0, 8, 4},
-    {15, "Delay:", "Delay Time", 3, 9, 6},
-    {7, "Alert Tone:", "Alert Tone", 0, 11, 8},
-    {8, "Alert Volume:", "Alert Level", 0, 12, 9},
-    {11, "Volume Offset:", "Volume Offset", 3, 10, 7},
-    {19, "Alert Light:", "Alert Light", 3, 13, 10},
-    {27, "Alert Patt.:", "Alert Pattern", 0, 14, 11},
-    {2, "SQ Mode:", "SQ Mode", 0, 5, -1},
+    {1, "Mode:", "Mode", 0, ch::kMode, -1},
+    {3, "Service Type:", "Service Type", 0, ch::kServiceType, tg::kServiceType},
+    {4, "Attenuator:", "", 0, ch::kAttenuator, tg::kAudioType},
+    {15, "Delay:", "Delay Time", 3, ch::kDelay, tg::kDelay},
+    {7, "Alert Tone:", "Alert Tone", 0, ch::kAlertTone, tg::kAlertTone},
+    {8, "Alert Volume:", "Alert Level", 0, ch::kAlertLevel, tg::kAlertLevel},
+    {11, "Volume Offset:", "Volume Offset", 3, ch::kVolumeOffset, tg::kVolumeOffset},
+    {19, "Alert Light:", "Alert Light", 3, ch::kAlertLight, tg::kAlertLight},
+    {27, "Alert Patt.:", "Alert Pattern", 0, ch::kAlertPattern, tg::kAlertPattern},
+    {2, "SQ Mode:", "SQ Mode", 0, ch::kSqMode, -1},
 }};
 
 namespace {
@@ -117,6 +121,18 @@ int codes_of_another_kind(const std::vector<QString>& ticked_keys, const QString
 
 }  // namespace
 
+QString channels_not_changed_text(int count, bool talkgroups) {
+    const QString what = talkgroups ? QStringLiteral("talkgroup") : QStringLiteral("channel");
+    if (count == 1)
+        return QStringLiteral(
+                   "1 ticked %1 was not changed: its department file no longer holds it.")
+            .arg(what);
+    return QStringLiteral(
+               "%1 ticked %2s were not changed: their department files no longer hold them.")
+        .arg(count)
+        .arg(what);
+}
+
 int bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
                const std::map<int, QString>& enabled, ListSettings& p) {
     p.unsaved_changes = 1;
@@ -137,6 +153,9 @@ int bulk_apply(bool talkgroups, const std::vector<QString>& ticked_keys,
     DepartmentBatch batch;
     for (const QString& key : ticked_keys)
         for (const auto& [field, value] : fields) batch.set_field(key, field, value);
-    if (!run_department_batch(batch, p) || talkgroups) return 0;
+    int not_found = 0;
+    if (!run_department_batch(batch, p, &not_found)) return 0;
+    if (not_found > 0) msg_box(channels_not_changed_text(not_found, talkgroups));
+    if (talkgroups) return 0;
     return codes_of_another_kind(ticked_keys, p.temp_folder);
 }

@@ -29,6 +29,22 @@ QStringList line_values(Row row, Fields fields, int count) {
     return f;
 }
 
+template <typename From, typename To>
+void copy_shared_fields(const From& from, To& to) {
+    to.number = from.number;
+    to.alpha_tag = from.alpha_tag;
+    to.avoid = from.avoid;
+    to.service_type = from.service_type;
+    to.delay = from.delay;
+    to.volume_offset = from.volume_offset;
+    to.alert_tone = from.alert_tone;
+    to.alert_level = from.alert_level;
+    to.alert_light = from.alert_light;
+    to.alert_pattern = from.alert_pattern;
+    to.number_tag = from.number_tag;
+    to.priority = from.priority;
+}
+
 }  // namespace
 
 QString department_line_text(const QStringList& values) {
@@ -116,4 +132,18 @@ QString channel_line(const ChannelRow& r) {
 
 QString talkgroup_line(const TalkgroupRow& r) {
     return trimmed_line(talkgroup_line_values(r));
+}
+
+TalkgroupRow row_of_other_kind(const ChannelRow& channel) {
+    TalkgroupRow row;
+    copy_shared_fields(channel, row);
+    row.talkgroup = channel.frequency;
+    return row;
+}
+
+ChannelRow row_of_other_kind(const TalkgroupRow& talkgroup) {
+    ChannelRow row;
+    copy_shared_fields(talkgroup, row);
+    row.frequency = talkgroup.talkgroup;
+    return row;
 }

@@ -73,3 +73,8 @@ QStringList talkgroup_line_values(const TalkgroupRow& row);
 // that holds something.
 QString channel_line(const ChannelRow& row);
 QString talkgroup_line(const TalkgroupRow& row);
+
+// A row as one of the other kind: the fields both kinds have, by name, and the frequency as the
+// talkgroup (or the talkgroup as the frequency); the fields only the other kind has are empty.
+TalkgroupRow row_of_other_kind(const ChannelRow& channel);
+ChannelRow row_of_other_kind(const TalkgroupRow& talkgroup);

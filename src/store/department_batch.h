@@ -14,9 +14,10 @@ struct ListSettings;
 
 class DepartmentBatch {
   public:
-    // Sets field (counted from 0) of the lines of that channel; a line with fewer fields
-    // keeps its fields. Numbers out of range (system 1..999, department 0..999, channel
-    // 1..9999) are ignored.
+    // Sets field (counted from 0, a channel_field or talkgroup_field name) of the lines of that
+    // channel, whatever their length: a line that ends before the field gets the empty fields
+    // up to it. Numbers out of range (system 1..999, department 0..999, channel 1..9999) and
+    // a field no department line has are ignored.
     void set_field(int system, int group, int channel, int field, const QString& value);
     // The same with the numbers of a channel index key; a key that is none is ignored.
     void set_field(const QString& index_key, int field, const QString& value);
@@ -34,6 +35,8 @@ class DepartmentBatch {
         bool ok = true;
         QString failed_file;         // the file name whose write failed
         QList<int> changed_systems;  // ascending; empty when nothing was written or on failure
+        // The channels given a field whose department file or line is gone, each once.
+        int channels_not_found = 0;
     };
     // Writes the gathered edits to the department files of temp_folder. A department file that
     // is gone is skipped.
@@ -56,5 +59,6 @@ class DepartmentBatch {
 // Applies the batch to the department files of p's temporary folder and reports the outcome
 // as the program does: on success the loaded data and every changed system count as changed
 // in p; on failure "Could not write <file name>; nothing was changed." is shown and no system
-// is marked. False on failure.
-bool run_department_batch(const DepartmentBatch& batch, ListSettings& p);
+// is marked. False on failure; not_found, when given, receives the result's
+// channels_not_found.
+bool run_department_batch(const DepartmentBatch& batch, ListSettings& p, int* not_found = nullptr);

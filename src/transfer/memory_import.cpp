@@ -55,6 +55,17 @@ std::optional<QString> memory_system_record(const QString& code, const QString& 
     return std::nullopt;
 }
 
+// Channel k of a bank from its "CHN," line: the frequency or talkgroup (key), tag and avoid.
+template <typename Row>
+Row bank_row(int k, const QStringList& f, QString Row::*key) {
+    Row row;
+    row.number = k;
+    row.*key = field_value(cell(f, 1));
+    row.alpha_tag = field_value(cell(f, 2));
+    row.avoid = field_value(cell(f, 3));
+    return row;
+}
+
 int type_code_of(const QString& record) {
     const QString type = csv_field(record, system_field::kType);
     if (type == QLatin1String("Conventional")) return 0;
@@ -67,7 +78,7 @@ int type_code_of(const QString& record) {
 class Reader {
   public:
     Reader(ImportOutcome& out, int system, const ListSettings& p, StoreState& s, ListTables& lists)
-        : out_(out), p_(p), st_(s), lists_(lists), sss_(system) {}
+        : out_(out), p_(p), st_(s), lists_(lists), files_(p), sss_(system) {}
     void tag_line(int number, const QString& text);
     void bank_pass(const std::vector<QString>& lines);
     void finish();
@@ -75,6 +86,8 @@ class Reader {
 
   private:
     bool add(int number, const QString& parent, const QString& key, const QString& text);
+    // Channel k of bank b: its frequency (a talkgroup in a trunked system), tag and avoid.
+    void channel(int b, int k, const QStringList& f);
 
     ImportOutcome& out_;
     const ListSettings& p_;
@@ -173,6 +186,15 @@ void Reader::tag_line(int number, const QString& text) {
     if (text.startsWith(QStringLiteral("TRKFR#"))) trunk_lines_.push_back(number);
 }
 
+void Reader::channel(int b, int k, const QStringList& f) {
+    // The file holds the same three fields for both kinds; the system's kind says which its
+    // departments' lines are, as its editor reads them.
+    if (conventional_)
+        files_.append(sss_, b, bank_row(k, f, &ChannelRow::frequency));
+    else
+        files_.append(sss_, b, bank_row(k, f, &TalkgroupRow::talkgroup));
+}
+
 void Reader::bank_pass(const std::vector<QString>& lines) {
     const size_t counts_line = kHeaderLines;  // index of line 25
     if (lines.size() <= counts_line) {
@@ -196,10 +218,7 @@ void Reader::bank_pass(const std::vector<QString>& lines) {
             if (k > limits::kChannels) {
                 out_.report.add(number, mem_reason::kPastRange);
             } else {
-                const QStringList f = split_quoted_fields(text);
-                files_.append(
-                    sss_, b,
-                    QString::number(k) + u',' + cell(f, 1) + u',' + cell(f, 2) + u',' + cell(f, 3));
+                channel(b, int(k), split_quoted_fields(text));
             }
         }
     }
@@ -209,7 +228,7 @@ void Reader::finish() {
     // Trunk frequencies of a system without sites have no site to go under.
     if (system_ok_ && !conventional_ && ttt_ == 0)
         for (int number : trunk_lines_) out_.report.add(number, mem_reason::kTrunkFrequency);
-    files_.write_all(out_.report, p_.temp_folder);
+    files_.write_all(out_.report);
 }
 
 const std::array<const char*, 7> kMarks{"Zorm246 MEM V1.00",

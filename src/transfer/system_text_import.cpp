@@ -67,40 +67,6 @@ bool readable_nac(const QString& nac) {
     return hex.match(nac).hasMatch();
 }
 
-// The fields both kinds of department line have, by name, for a line of the other kind of system
-// than the one it is read into: its departments and their files hold lines of the system's kind,
-// as its editor and the writer read them.
-template <typename From, typename To>
-void copy_shared_fields(const From& from, To& to) {
-    to.number = from.number;
-    to.alpha_tag = from.alpha_tag;
-    to.avoid = from.avoid;
-    to.service_type = from.service_type;
-    to.delay = from.delay;
-    to.volume_offset = from.volume_offset;
-    to.alert_tone = from.alert_tone;
-    to.alert_level = from.alert_level;
-    to.alert_light = from.alert_light;
-    to.alert_pattern = from.alert_pattern;
-    to.number_tag = from.number_tag;
-    to.priority = from.priority;
-}
-
-QString line_of_other_kind(const QString& line, bool conventional_system) {
-    if (conventional_system) {
-        const TalkgroupRow talkgroup = talkgroup_row_of_line(line);
-        ChannelRow row;
-        copy_shared_fields(talkgroup, row);
-        row.frequency = talkgroup.talkgroup;
-        return channel_line(row);
-    }
-    const ChannelRow channel = channel_row_of_line(line);
-    TalkgroupRow row;
-    copy_shared_fields(channel, row);
-    row.talkgroup = channel.frequency;
-    return talkgroup_line(row);
-}
-
 // The positions of a file's lines that the reader takes by number.
 namespace qxf_position {
 enum : int {
@@ -118,7 +84,7 @@ enum : int {
 class Reader {
   public:
     Reader(ImportOutcome& out, const GridHeaders& headers, const ListSettings& p, StoreState& s)
-        : out_(out), p_(p), st_(s), headers_(headers) {}
+        : out_(out), p_(p), st_(s), files_(p), headers_(headers) {}
 
     // False when the import has to stop.
     bool line(int number, const QString& text);
@@ -145,10 +111,18 @@ class Reader {
     void plan(int number, const QString& text);
     void bank(int number, const QStringList& f, bool trunked);
     void channel(int number, const QStringList& f, bool conventional);
+    // The row goes to the department read last, as a row of the system's kind.
+    template <typename Row>
+    void append(int number, const Row& row, bool conventional_line);
+    // A channel or talkgroup line in the format's own cells.
+    ChannelRow format_channel(int number, const QStringList& f) const;
+    TalkgroupRow format_talkgroup(const QStringList& f) const;
     // A channel or talkgroup line of a file this program wrote: every field of its record.
-    QString own_channel(int number, const QStringList& f, bool conventional);
+    QStringList own_fields(int number, const QStringList& f, bool conventional);
+    ChannelRow own_channel(int number, const QStringList& f);
+    TalkgroupRow own_talkgroup(int number, const QStringList& f);
     // The squelch of a channel line in the format's own cells.
-    void format_squelch(int number, const QStringList& f, QString& mode, SquelchCode& code);
+    void format_squelch(int number, const QStringList& f, QString& mode, SquelchCode& code) const;
 
     ImportOutcome& out_;
     const ListSettings& p_;
@@ -348,31 +322,48 @@ void Reader::channel(int number, const QStringList& f, bool conventional) {
         out_.report.add(number, qxf_reason::kPastRange);
         return;
     }
-    const QString service = p_.options[Option::DefaultServiceType];
-    QString line;
-    if (own_) {
-        line = own_channel(number, f, conventional);
-    } else if (conventional) {
-        ChannelRow row;
-        row.number = n_;
-        row.frequency = field_value(cell(f, 2));
-        row.alpha_tag = field_value(cell(f, 3));
-        row.avoid = QStringLiteral("Off");
-        row.mode = field_value(cell(f, 4));
-        format_squelch(number, f, row.sq_mode, row.sq_code);
-        row.service_type = service;
-        line = channel_line(row);
-    } else {
-        line = QString::number(n_) + u',' + cell(f, 2) + u',' + cell(f, 3) + u',' + cell(f, 4) +
-               QStringLiteral(",,") + service;
-    }
-    if (other_kind(number, conventional)) line = line_of_other_kind(line, conventional_);
-    files_.append(sss_, ggg_, line);
+    if (conventional)
+        append(number, own_ ? own_channel(number, f) : format_channel(number, f), true);
+    else
+        append(number, own_ ? own_talkgroup(number, f) : format_talkgroup(f), false);
+}
+
+template <typename Row>
+void Reader::append(int number, const Row& row, bool conventional_line) {
+    // Its departments and their files hold lines of the system's kind, as its editor and the
+    // writer read them.
+    if (other_kind(number, conventional_line))
+        files_.append(sss_, ggg_, row_of_other_kind(row));
+    else
+        files_.append(sss_, ggg_, row);
+}
+
+ChannelRow Reader::format_channel(int number, const QStringList& f) const {
+    ChannelRow row;
+    row.number = n_;
+    row.frequency = field_value(cell(f, 2));
+    row.alpha_tag = field_value(cell(f, 3));
+    row.avoid = QStringLiteral("Off");
+    row.mode = field_value(cell(f, 4));
+    format_squelch(number, f, row.sq_mode, row.sq_code);
+    row.service_type = p_.options[Option::DefaultServiceType];
+    return row;
+}
+
+TalkgroupRow Reader::format_talkgroup(const QStringList& f) const {
+    TalkgroupRow row;
+    row.number = n_;
+    row.talkgroup = field_value(cell(f, 2));
+    row.alpha_tag = field_value(cell(f, 3));
+    row.avoid = field_value(cell(f, 4));
+    row.service_type = p_.options[Option::DefaultServiceType];
+    return row;
 }
 
 // The format's tone cell holds a CTCSS frequency (its decimal point the format's own mark) or
 // a DCS code, its NAC cell a NAC: the cell the code stands in is its kind.
-void Reader::format_squelch(int number, const QStringList& f, QString& mode, SquelchCode& code) {
+void Reader::format_squelch(int number, const QStringList& f, QString& mode,
+                            SquelchCode& code) const {
     mode = QStringLiteral("All");
     code = {};
     const QString tone = trim_blanks(field_value(cell(f, qxf_position::kTone)));
@@ -391,7 +382,7 @@ void Reader::format_squelch(int number, const QStringList& f, QString& mode, Squ
     }
 }
 
-QString Reader::own_channel(int number, const QStringList& f, bool conventional) {
+QStringList Reader::own_fields(int number, const QStringList& f, bool conventional) {
     std::optional<DepartmentRecordLayout>& kept = conventional ? channels_ : talkgroups_;
     if (!kept) kept.emplace(headers_, conventional);
     const DepartmentRecordLayout& layout = *kept;
@@ -402,12 +393,19 @@ QString Reader::own_channel(int number, const QStringList& f, bool conventional)
         record[c] = cell(f, qxf_position::kFirstCell + c - 1);
     QStringList fields = fields_of_record(record, layout.copies, layout.fields);
     fields[channel_field::kNumber] = QString::number(n_);
-    if (!conventional) return fields.join(u',');
+    return fields;
+}
+
+ChannelRow Reader::own_channel(int number, const QStringList& f) {
+    ChannelRow row = channel_row_of_line(own_fields(number, f, true).join(u','));
     // This program wrote the code as its row's mode reads it back, or with its kind's mark.
-    ChannelRow row = channel_row_of_line(fields.join(u','));
     row.sq_code = version_ >= 3 ? squelch_code_as_written(row.sq_code.text, row.sq_mode)
                                 : earlier_squelch_code(row.sq_code.text, row.sq_mode);
-    return channel_line(row);
+    return row;
+}
+
+TalkgroupRow Reader::own_talkgroup(int number, const QStringList& f) {
+    return talkgroup_row_of_line(own_fields(number, f, false).join(u','));
 }
 
 bool Reader::line(int number, const QString& text) {
@@ -457,7 +455,7 @@ bool Reader::line(int number, const QString& text) {
 }
 
 void Reader::finish() {
-    files_.write_all(out_.report, p_.temp_folder);
+    files_.write_all(out_.report);
     if (!seen_system_) out_.report.add(0, qxf_reason::kNoSystem);
 }
 

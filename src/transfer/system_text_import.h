@@ -39,8 +39,9 @@ inline const QString kUnreadNac =
 inline const QString kSiteDefaults = QStringLiteral(
     "site whose settings (band type, P25 waiting time, mode and level, ...) this program's "
     "earlier files do not hold: the defaults taken");
-inline const QString kShortLine =
-    QStringLiteral("channel line with fewer cells than its layout: the missing ones left empty");
+inline const QString kShortLine = QStringLiteral(
+    "channel line with fewer cells than its layout: the missing ones take a new "
+    "channel's settings");
 inline const QString kOtherKind = QStringLiteral(
     "department or channel line of the other kind of system: read as one of this system's kind, "
     "the settings its kind has no field for left out");

@@ -154,11 +154,12 @@ TEST_F(RrImportTest, TrunkedImportLandsInTheStoreFilesAndBrowser) {
         ",,,0,,,,,,,,");
     EXPECT_EQ(t.find("SIT-001-001")->text.split(u',')[17], "1");  // "North Hill" after "Harbor"
     EXPECT_EQ(t.find("TFQ-001-002-001")->text, "TFQ,852.01250,11,,RAN=");
-    EXPECT_TRUE(same_bytes(read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
-                           "1,101,FIRE MAIN,Off,Digital,Fire Dispatch,2,0,Off,Auto,,,,,Any\r\n"));
-    EXPECT_TRUE(
-        same_bytes(read_bytes(group_file_path(1, 1, list_settings().temp_folder)),
-                   "1,100,Police Dispatch,Off,Digital,Law Dispatch,2,0,Off,Auto,,,,,Any\r\n"));
+    EXPECT_TRUE(same_bytes(
+        read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
+        "1,101,FIRE MAIN,Off,Digital,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any\r\n"));
+    EXPECT_TRUE(same_bytes(
+        read_bytes(group_file_path(1, 1, list_settings().temp_folder)),
+        "1,100,Police Dispatch,Off,Digital,Law Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any\r\n"));
     EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(w->Text1->text(), "Metro/Motorola/TypeII");
     EXPECT_EQ(w->ListView4.text(1, lv4::kQkey), "0");
@@ -203,11 +204,12 @@ TEST_F(RrImportTest, ConventionalImportLandsInTheStoreFilesAndBrowser) {
               ",,,,,,,0");
     EXPECT_EQ(store().tv_data.find("GRP-999-001-000")->text,
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,40.65,-73.95,15,Circle,0");
-    EXPECT_TRUE(same_bytes(
-        read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
-        "1,154.43000,PCT 5,Off,AUTO,CTCSS,127.3,Law Dispatch,Off,2,0,Off,Auto,,,,,CTCSS\r\n"
-        "2,460.05000,Precinct '5'\t North,Off,AUTO,DCS,023,Law Dispatch,Off,2,0,Off,Auto,,,,,"
-        "DCS\r\n"));
+    EXPECT_TRUE(same_bytes(read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
+                           "1,154.43000,PCT 5,Off,AUTO,CTCSS,127.3,Law "
+                           "Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,CTCSS\r\n"
+                           "2,460.05000,Precinct '5'\t North,Off,AUTO,DCS,023,Law "
+                           "Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,"
+                           "DCS\r\n"));
     EXPECT_EQ(list_settings().unsaved_changes, 1);
     const TreeNode* sys = shell().TreeView2.find("SYS-001");
     ASSERT_NE(sys, nullptr);

@@ -11,6 +11,7 @@
 #include "core/csv_fields.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles_ui/program_session.h"
+#include "vocabulary/department_columns.h"
 #include "vocabulary/value_tables.h"
 
 namespace {
@@ -37,6 +38,21 @@ QStringList column(QTreeWidget* list, int c) {
 }  // namespace
 
 using SuperEditTest = BulkTest;
+
+// Each setting row writes the field of the department column its option list names (row 4 the
+// attenuator, for talkgroups the audio type), whatever the fields' numbers.
+TEST(SuperSettingRows, EachRowWritesTheFieldOfItsColumn) {
+    for (const SuperSettingRow& row : kSuperSettingRows) {
+        const std::string list = *row.list ? row.list : "Attenuator";
+        ASSERT_GE(row.conv_field, 1) << row.caption;
+        ASSERT_LE(row.conv_field, int(std::size(kChannelColumns))) << row.caption;
+        EXPECT_EQ(kChannelColumns[row.conv_field - 1].header, list) << row.caption;
+        if (row.tg_field < 0) continue;
+        ASSERT_LE(row.tg_field, int(std::size(kTalkgroupColumns))) << row.caption;
+        EXPECT_EQ(kTalkgroupColumns[row.tg_field - 1].header, *row.list ? list : "AudioType")
+            << row.caption;
+    }
+}
 
 // Every setting row writes its one field of a ticked line, for each kind; the other lines and
 // fields keep their bytes.

@@ -7,6 +7,7 @@
 #include "core/list_settings.h"
 #include "store/channel_files.h"
 #include "store/node_keys.h"
+#include "store/record_fields.h"
 #include "store_fixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(DepartmentBatchTest, EditsGatheredPerFileAreWrittenOnce) {
     DepartmentBatch batch;
     batch.set_field(1, 0, 2, 4, "NFM");
     batch.set_field("FRQ-001-000-9999", 5, "CTCSS");
-    batch.set_field(1, 0, 1, 40, "beyond");  // the line has no field 40: kept whole
+    batch.set_field(1, 0, 1, 40, "beyond");  // no department line has field 40: ignored
     batch.delete_channel(7, 12, 3);
     batch.set_field(7, 12, 1, 2, "Disp, North");
     batch.set_field(2, 0, 77, 2, "no such channel");
@@ -48,6 +49,7 @@ TEST_F(DepartmentBatchTest, EditsGatheredPerFileAreWrittenOnce) {
     const DepartmentBatch::Result r = batch.apply(doc.settings.temp_folder);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.changed_systems, (QList<int>{1, 7}));
+    EXPECT_EQ(r.channels_not_found, 2) << "channel 77 of 2/0, and the file that is gone";
     EXPECT_EQ(read_bytes(a), QByteArray("1,154.430000,Fire,Off,AUTO,All\r\n"
                                         "2,155.100000,Ems,Off,NFM,All\r\n"
                                         "9999,460.025000,Last,Off,AUTO,CTCSS\r\n"));
@@ -56,6 +58,28 @@ TEST_F(DepartmentBatchTest, EditsGatheredPerFileAreWrittenOnce) {
     // A file with nothing to change is not rewritten.
     EXPECT_EQ(read_bytes(untouched), kFileA);
     EXPECT_FALSE(QFile::exists(temp_file("GRP-999-005-005.tmp")));
+}
+
+// A line ends at its last field that holds something (an import's, a line of another
+// producer's file): a field past its end is set all the same, the fields before it empty.
+TEST_F(DepartmentBatchTest, AFieldPastTheEndOfAShortLineIsSetAllTheSame) {
+    const QString a = temp_file("GRP-999-001-000.tmp");
+    const QString t = temp_file("GRP-999-001-001.tmp");
+    write_bytes(a,
+                "1,154.430000,Fire\r\n2,155.100000\r\n3\r\n"
+                "4,156.000000,Full,Off,AUTO,All,,,Off,2,0\r\n");
+    write_bytes(t, "1,100,Disp\r\n");
+    DepartmentBatch batch;
+    for (int channel : {1, 2, 3, 4}) batch.set_field(1, 0, channel, channel_field::kDelay, "5");
+    batch.set_field(1, 1, 1, talkgroup_field::kDmrSlot, "1");
+    const DepartmentBatch::Result r = batch.apply(doc.settings.temp_folder);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.channels_not_found, 0);
+    EXPECT_EQ(read_bytes(a), QByteArray("1,154.430000,Fire,,,,,,,5\r\n"
+                                        "2,155.100000,,,,,,,,5\r\n"
+                                        "3,,,,,,,,,5\r\n"
+                                        "4,156.000000,Full,Off,AUTO,All,,,Off,5,0\r\n"));
+    EXPECT_EQ(read_bytes(t), QByteArray("1,100,Disp,,,,,,,,,,,,1\r\n"));
 }
 
 TEST_F(DepartmentBatchTest, RunMarksTheChangedSystemsOnly) {

@@ -72,7 +72,10 @@ TEST_F(BadInputTest, SystemTextFiles) {
          "[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n[C-CHAN],1,\"154.0\",\"Ta",
          [this](const ImportOutcome& o) {
              EXPECT_TRUE(o.report.empty());
-             EXPECT_EQ(channel_lines(2, 0), QStringList{"1,154.0,Ta,Off,,All,,Fire Dispatch"});
+             EXPECT_EQ(
+                 channel_lines(2, 0),
+                 QStringList{
+                     "1,154.0,Ta,Off,AUTO,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off"});
          }},
         {"truncated_mid_bank",
          "[SYSDATA],SIN,LTR,T\r\n[T-BANK],0,D\r\n[T-CHAN],1,\"1\",\"a\",\"0\"\r\n[T-BA",
@@ -129,7 +132,10 @@ TEST_F(BadInputTest, MemoryFiles) {
         {"truncated_mid_line", mem(sys, "1", "CHN,154.0,Ta"),
          [this](const ImportOutcome& o) {
              EXPECT_TRUE(o.report.empty());
-             EXPECT_EQ(channel_lines(2, 0), QStringList{"1,154.0,Ta,"});
+             EXPECT_EQ(
+                 channel_lines(2, 0),
+                 QStringList{
+                     "1,154.0,Ta,Off,AUTO,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off"});
          }},
         {"truncated_mid_bank", mem(sys, "3", "CHN,1,a,0\r\nCHN,2,b,0\r\n"),
          [this](const ImportOutcome& o) {

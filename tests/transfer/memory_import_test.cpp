@@ -42,11 +42,20 @@ TEST_F(MemoryImportTest, EveryValueOfTheFileArrives) {
               "SIF,Site,SiteId=0,TrunkId=0,North,Off,00.000000,-00.000000,0.0,AUTO,Standard,Wide,"
               "Circle,0");
     EXPECT_EQ(record(site_freq_key(1, 1, 1)), "TFQ,0851.1250,7");
-    EXPECT_EQ(channel_lines(1, 0), (QStringList{"1,154.4300,Fire Disp,0", "2,154.1900,Tac\t B,1"}));
+    EXPECT_EQ(channel_lines(1, 0),
+              (QStringList{
+                  "1,154.4300,Fire Disp,0,AUTO,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off",
+                  "2,154.1900,Tac\t B,1,AUTO,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off"}));
     // Bank 1's department is not in use, yet its channels are written to the file of its index.
-    EXPECT_EQ(channel_lines(1, 1), QStringList{"1,155.0000,Unused,0"});
-    EXPECT_EQ(channel_lines(1, 2),
-              (QStringList{"1,460.1250,PD,0", QString::fromUtf8("3,460.2250,PD €,1")}));
+    EXPECT_EQ(
+        channel_lines(1, 1),
+        QStringList{"1,155.0000,Unused,0,AUTO,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off"});
+    EXPECT_EQ(
+        channel_lines(1, 2),
+        (QStringList{
+            "1,460.1250,PD,0,AUTO,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off",
+            QString::fromUtf8(
+                "3,460.2250,PD €,1,AUTO,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off")}));
     // The site frequency on line 2 comes before the system and its site.
     EXPECT_EQ(out.report.count(mem_reason::kNoSystem), 1);
     EXPECT_EQ(out.report.lines(), (std::vector<int>{2}));
@@ -135,7 +144,9 @@ TEST_F(MemoryImportTest, BankCountsPastTheEndAndTrunkFrequenciesAreReported) {
                               {"SYSDATA#,T,,,,,,,,,1", "GROUPDATA#,G,,,,1", "TRKFR#,851.0,,1"}, {5},
                               {"CHN,100,A,0", "CHN,200,B,0"})),
         doc.settings, doc.store, doc.lists);
-    EXPECT_EQ(channel_lines(1, 0), (QStringList{"1,100,A,0", "2,200,B,0"}));
+    EXPECT_EQ(channel_lines(1, 0),
+              (QStringList{"1,100,A,0,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any",
+                           "2,200,B,0,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"}));
     EXPECT_EQ(out.report.count(mem_reason::kMissingBankLines), 1);
     EXPECT_EQ(out.report.count(mem_reason::kTrunkFrequency), 1);
     EXPECT_EQ(out.report.lines(), (std::vector<int>{4}));

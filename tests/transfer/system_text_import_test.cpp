@@ -42,14 +42,19 @@ TEST_F(SystemTextImportTest, ConventionalFileGivesItsRecordsAndChannelLines) {
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,-33.866667,-151.200000,5");
     EXPECT_EQ(record(group_key(1, 2)), "GIN,C-Group,CGroupId=0,AgencyId=0,Empty,Off,0,0,");
     // Rows 1, 2 and 5 are channels 1 to 3; the tone and NAC decide the squelch.
-    EXPECT_EQ(channel_lines(1, 0),
-              (QStringList{
-                  "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch,,,,,,,,,,CTCSS",
-                  QString::fromUtf8("2,154.1900,Tac é,Off,NFM,DCS,023,Fire Dispatch,,,,,,,,,,DCS"),
-                  "3,155.0000,EMS,Off,FM,P25,293,Fire Dispatch,,,,,,,,,,NAC"}));
-    EXPECT_EQ(channel_lines(1, 1),
-              (QStringList{"1,460.1250,PD Main,Off,FM,P25,3A1,Fire Dispatch,,,,,,,,,,NAC",
-                           "2,460.2250,PD Tac,Off,AM,All,,Fire Dispatch"}));
+    EXPECT_EQ(
+        channel_lines(1, 0),
+        (QStringList{
+            "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire "
+            "Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,CTCSS",
+            QString::fromUtf8("2,154.1900,Tac é,Off,NFM,DCS,023,Fire "
+                              "Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,DCS"),
+            "3,155.0000,EMS,Off,FM,P25,293,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,NAC"}));
+    EXPECT_EQ(
+        channel_lines(1, 1),
+        (QStringList{
+            "1,460.1250,PD Main,Off,FM,P25,3A1,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,NAC",
+            "2,460.2250,PD Tac,Off,AM,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off"}));
     EXPECT_TRUE(channel_lines(1, 2).isEmpty());
     EXPECT_EQ(doc.settings.unsaved_changes, 1);
 }
@@ -80,8 +85,11 @@ TEST_F(SystemTextImportTest, TrunkedFileGivesSitesPlansFrequenciesAndTalkgroups)
               "GIN,T-Group,TGroupId=0,AgencyId=0,Ops,Off,40.209600,-74.005900,3");
     // The quoted comma is stored as ";", as every record stores a comma.
     EXPECT_EQ(channel_lines(1, 0),
-              (QStringList{"1,100,Disp A,0,,Fire Dispatch", "2,200,Disp\t B,1,,Fire Dispatch"}));
-    EXPECT_EQ(channel_lines(1, 1), (QStringList{"1,300,Ops \"One\",0,,Fire Dispatch"}));
+              (QStringList{"1,100,Disp A,0,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any",
+                           "2,200,Disp\t B,1,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"}));
+    EXPECT_EQ(
+        channel_lines(1, 1),
+        (QStringList{"1,300,Ops \"One\",0,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"}));
     EXPECT_FALSE(doc.store.tv_data.contains(trunk_key(1)));
 }
 
@@ -96,7 +104,8 @@ TEST_F(SystemTextImportTest, SecondSystemContinuesTheNumbersAndEveryCallTakesNew
     EXPECT_EQ(doc.store.system_table.row(2).type_code, 6);
     EXPECT_TRUE(doc.store.tv_data.contains(site_key(2, 2)));
     EXPECT_TRUE(doc.store.tv_data.contains(group_key(2, 1)));
-    EXPECT_EQ(channel_lines(2, 1), (QStringList{"1,2,y,0,,Fire Dispatch"}));
+    EXPECT_EQ(channel_lines(2, 1),
+              (QStringList{"1,2,y,0,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"}));
     // The site frequency before the second system's first site has no site to go under.
     EXPECT_EQ(out.report.count(qxf_reason::kNoSite), 1);
     EXPECT_EQ(out.report.lines(), (std::vector<int>{6}));
@@ -219,7 +228,7 @@ TEST_F(SystemTextImportTest, CellsItCannotReadAreReportedWithTheirLines) {
     EXPECT_EQ(lines[4].section(u',', 5, 6), "P25,XYZ1");
 
     // This program's layout: a version it does not know is read in the format's cells, and a
-    // channel line shorter than the layout is filled with empty cells and reported.
+    // channel line shorter than the layout is reported, its missing cells a new channel's.
     const QByteArray marked = "[ZormLayout],9\r\n[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n" +
                               channel("100.0", "") +
                               "[ZormLayout],2\r\n[C-CHAN],2,\"155.0000\",\"B\"\r\n";
@@ -230,8 +239,11 @@ TEST_F(SystemTextImportTest, CellsItCannotReadAreReportedWithTheirLines) {
     EXPECT_EQ(again.report.lines(), (std::vector<int>{1, 6}));
     const QStringList marked_lines = channel_lines(2, 0);
     ASSERT_EQ(marked_lines.size(), 2);
-    EXPECT_EQ(marked_lines[0], "1,154.4300,A,Off,FM,CTCSS,100.0,Fire Dispatch,,,,,,,,,,CTCSS");
-    EXPECT_TRUE(marked_lines[1].startsWith("2,155.0000,B")) << marked_lines[1].toStdString();
+    EXPECT_EQ(
+        marked_lines[0],
+        "1,154.4300,A,Off,FM,CTCSS,100.0,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,CTCSS");
+    EXPECT_EQ(marked_lines[1],
+              "2,155.0000,B,Off,AUTO,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off");
 }
 
 // A name loses its control characters as a typed or pasted name does, in either layout.
@@ -254,7 +266,8 @@ TEST_F(SystemTextImportTest, DepartmentFilesStartEmpty) {
     import_system_text_file(fixture("conventional.qxf"), headers, doc.settings, doc.store);
     EXPECT_EQ(channel_lines(1, 0).size(), 3);
     EXPECT_EQ(channel_lines(1, 0).first(),
-              "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire Dispatch,,,,,,,,,,CTCSS");
+              "1,154.4300,Fire Disp,Off,FM,CTCSS,100.0,Fire "
+              "Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,CTCSS");
 }
 
 // The cells the format leaves to its producer are settings only in a file this program wrote,
@@ -271,10 +284,12 @@ TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInFilesThisProgramWr
                             talkgroup_cells + "\r\n";
     import_system_text_file(file_with("other.qxf", "[Zorm],ZormXT\r\n" + body), headers,
                             doc.settings, doc.store);
-    EXPECT_EQ(channel_lines(1, 0),
-              QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch,,,,,,,,,,NAC"});
+    EXPECT_EQ(
+        channel_lines(1, 0),
+        QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,NAC"});
     // The second system's department continues the first one's numbers.
-    EXPECT_EQ(channel_lines(2, 1), QStringList{"1,t1,t2,t3,,Fire Dispatch"});
+    EXPECT_EQ(channel_lines(2, 1),
+              QStringList{"1,t1,t2,t3,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"});
     EXPECT_EQ(record(site_freq_key(2, 1, 1)), "TFQ,851.0125,7");
 
     // This program's producer line alone, as the release before the mark wrote its files: its
@@ -318,28 +333,28 @@ TEST_F(SystemTextImportTest, LinesOfTheOtherKindOfSystemAreReadAsTheSystemsKind)
         // Lines parted by bare CRs, the system line without the comma after its tag.
         {"[ZormLayout],2\n[SYSDATA]SIN,Conventional\r[C-BANK]\r[T-CHAN],,u,,, ",
          "GIN,C-Group,CGroupId=0,AgencyId=0,,Off,0,0,",
-         {"1,u,,,,,,,, "},
+         {"1,u,,Off,AUTO,All,,Fire Dispatch,Off, ,0,Off,Auto,Off,On,Off,Off"},
          {4, 4}},
         {own + "[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n[T-CHAN],1" + cells('t', 18),
          "GIN,C-Group,CGroupId=0,AgencyId=0,D,Off,0,0,",
-         {"1,t1,t2,t3,,,,t17,,t4,t14,t10,t11,t8,t9,t13,t6"},
+         {"1,t1,t2,t3,AUTO,All,,t17,Off,t4,t14,t10,t11,t8,t9,t13,t6"},
          {4}},
         {own + "[SYSDATA],SIN,Motorola,M\r\n[T-BANK],0,D\r\n[C-CHAN],1" + cells('c', 31),
          "GIN,T-Group,TGroupId=0,AgencyId=0,D,Off,0,0,",
-         {"1,c1,c2,c8,,c15,c7,c20,c23,c24,c21,c22,c19,c10"},
+         {"1,c1,c2,c8,ALL,c15,c7,c20,c23,c24,c21,c22,c19,c10,Any"},
          {4}},
         // The format's own cells.
         {"[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n[T-CHAN],1,\"100\",\"Disp\",\"0\"",
          "GIN,C-Group,CGroupId=0,AgencyId=0,D,Off,0,0,",
-         {"1,100,Disp,0,,,,Fire Dispatch"},
+         {"1,100,Disp,0,AUTO,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off"},
          {3}},
         {"[SYSDATA],SIN,Motorola,M\r\n[T-BANK],0,D\r\n[C-CHAN],1,\"154.4300\",\"A\",\"FM\"",
          "GIN,T-Group,TGroupId=0,AgencyId=0,D,Off,0,0,",
-         {"1,154.4300,A,Off,,Fire Dispatch"},
+         {"1,154.4300,A,Off,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"},
          {3}},
         {"[SYSDATA],SIN,Conventional,C\r\n[T-BANK],0,D\r\n[C-CHAN],1,\"154.4300\",\"A\"",
          "GIN,C-Group,CGroupId=0,AgencyId=0,D,Off,0,0,",
-         {"1,154.4300,A,Off,,All,,Fire Dispatch"},
+         {"1,154.4300,A,Off,AUTO,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off"},
          {2}},
     };
     for (const auto& c : cases) {

@@ -12,6 +12,7 @@
 #include "rr/import/import_selection.h"
 
 struct ImportRun;
+struct ListSettings;
 struct RrBuilderState;
 struct RrRecords;
 
@@ -72,9 +73,11 @@ QString trunk_system_line(const ImportSelection& s, const TrunkKind& kind, const
                           int list);
 // The record ("GIN") of the department made for ListView1 row row, in department slot g.
 QString trunk_department_line(const ImportSelection& s, int row, int g);
-// The talkgroup line of ListView1 row row, number its place in its department (from 1); its
-// alpha tag is cut to tag_width.
-QString talkgroup_line(const ImportSelection& s, int row, const QString& number, int tag_width);
+// The talkgroup line of ListView1 row row, number its place in its department (from 1), as an
+// imported row's (checks/imported_rows.h, the defaults p's); its alpha tag is cut to p's tag
+// width.
+QString talkgroup_line(const ImportSelection& s, int row, const QString& number,
+                       const ListSettings& p);
 // The record ("SIF") of the site of ListView4 row index2 (from 1). It may look up the site's
 // county, and gathers the frequency list's rows for the import's sites on the first call.
 QString trunk_site_line(ImportRun& run, ImportSelection& s, int index2, const QString& invoername,
@@ -91,7 +94,8 @@ std::vector<QString> trunk_site_frequency_lines(ImportRun& run, ImportSelection&
 QString conventional_system_line(const QString& name_field, int list);
 // The record ("GIN") of the department made for ListView3 row row, in department slot d.
 QString conventional_department_line(const ImportSelection& s, int row, int d);
-// The channel line of ListView3 row row, number its place in its department (from 1); its
-// alpha tag is cut to tag_width.
+// The channel line of ListView3 row row, number its place in its department (from 1), as an
+// imported row's (checks/imported_rows.h, the defaults p's); its alpha tag is cut to p's tag
+// width.
 QString conventional_channel_line(const ImportSelection& s, int row, const QString& number,
-                                  int tag_width);
+                                  const ListSettings& p);

@@ -1,6 +1,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include "checks/imported_rows.h"
 #include "checks/text_cleaners.h"
 #include "core/csv_fields.h"
 #include "core/list_settings.h"
@@ -86,7 +87,7 @@ QString conventional_department_line(const ImportSelection& s, int row, int d) {
 }
 
 QString conventional_channel_line(const ImportSelection& s, int row, const QString& number,
-                                  int tag_width) {
+                                  const ListSettings& p) {
     const QString freq = format_freq5(val(s.ListView3.text(row, lv3::kFrequency)));
     int tag = int(qBound(-1.0, val(s.ListView3.text(row, lv3::kTag)), 99999.0));
     if (service_types().value(tag).isEmpty() && s.Combo2[0] >= 1) tag = s.Combo2[0];
@@ -97,19 +98,12 @@ QString conventional_channel_line(const ImportSelection& s, int row, const QStri
     ChannelRow line;
     line.number = int(val_int(number));
     line.frequency = freq;
-    line.alpha_tag = field_value(conventional_alpha_tag(s, row, tag_width));
-    line.avoid = QStringLiteral("Off");
-    line.mode = QStringLiteral("AUTO");
+    line.alpha_tag = field_value(conventional_alpha_tag(s, row, p.tag_width));
     line.sq_mode = sq.mode;
     line.sq_code = sq.code;
     line.service_type = service;
-    line.attenuator = QStringLiteral("Off");
-    line.delay = QStringLiteral("2");
-    line.volume_offset = QStringLiteral("0");
-    line.alert_tone = QStringLiteral("Off");
-    line.alert_level = QStringLiteral("Auto");
     led_defaults(s, service, line.alert_light, line.alert_pattern);
-    return channel_line(line);
+    return imported_line(line, p);
 }
 
 void maak_detemp245(ImportRun& run, ImportSelection& s, ImportTarget to) {
@@ -163,8 +157,7 @@ void maak_detemp245(ImportRun& run, ImportSelection& s, ImportTarget to) {
             add_department(sss, d, conventional_department_line(s, row, d), st, p.temp_folder);
         ImportDepartment& dep = b.import_conv_departments[size_t(d)];
         dep.count = QString::number(dep.count.toInt() + 1);
-        append_channel_line(sss, d, conventional_channel_line(s, row, dep.count, width),
-                            p.temp_folder);
+        append_channel_line(sss, d, conventional_channel_line(s, row, dep.count, p), p.temp_folder);
     }
     if (st.hooks.create_browser_tree) st.hooks.create_browser_tree(QString());
 }

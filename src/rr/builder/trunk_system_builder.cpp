@@ -2,7 +2,9 @@
 #include <QHash>
 #include <QStringList>
 
+#include "checks/imported_rows.h"
 #include "core/afs_text.h"
+#include "core/csv_fields.h"
 #include "core/list_settings.h"
 #include "platform/ansi_codec.h"
 #include "platform/numbers.h"
@@ -13,6 +15,7 @@
 #include "rr/builder/import_helpers.h"
 #include "rr/import/import_columns.h"
 #include "store/channel_files.h"
+#include "store/channel_rows.h"
 #include "store/free_numbers.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
@@ -148,7 +151,8 @@ QString trunk_department_line(const ImportSelection& s, int row, int g) {
                              FilterField::Empty);
 }
 
-QString talkgroup_line(const ImportSelection& s, int row, const QString& number, int tag_width) {
+QString talkgroup_line(const ImportSelection& s, int row, const QString& number,
+                       const ListSettings& p) {
     const QString type = s.Label2[0].toUpper();
     const bool edacs = type == u"EDACS";
     QString id = s.ListView1.text(row, lv1::kTalkgroup);
@@ -160,30 +164,21 @@ QString talkgroup_line(const ImportSelection& s, int row, const QString& number,
     const QString service = service_types().value(tag);
 
     const QString mode = s.ListView1.text(row, lv1::kMode).toUpper();
-    QString audio = QStringLiteral("All");
-    if (mode == u"A") audio = QStringLiteral("Analog");
-    if (mode == u"D" || mode == u"T") audio = QStringLiteral("Digital");
-
-    QStringList line(edacs ? talkgroup_field::kDmrSlot : talkgroup_field::kCount);
-    line[talkgroup_field::kNumber] = number;
+    TalkgroupRow line;
+    line.number = int(val_int(number));
+    line.audio_type = QStringLiteral("All");
+    if (mode == u"A") line.audio_type = QStringLiteral("Analog");
+    if (mode == u"D" || mode == u"T") line.audio_type = QStringLiteral("Digital");
     if (edacs && s.Check9) {
         const double v = qBound(-32768.0, val(id), 32767.0);
-        line[talkgroup_field::kTalkgroup] = decimal_to_afs(std::int16_t(v));
+        line.talkgroup = decimal_to_afs(std::int16_t(v));
     } else {
-        line[talkgroup_field::kTalkgroup] = record_field(id);
+        line.talkgroup = field_value(record_field(id));
     }
-    line[talkgroup_field::kAlphaTag] = talkgroup_alpha_tag(s, row, tag_width);
-    line[talkgroup_field::kAvoid] = QStringLiteral("Off");
-    line[talkgroup_field::kAudioType] = audio;
-    line[talkgroup_field::kServiceType] = service;
-    line[talkgroup_field::kDelay] = QStringLiteral("2");
-    line[talkgroup_field::kVolumeOffset] = QStringLiteral("0");
-    line[talkgroup_field::kAlertTone] = QStringLiteral("Off");
-    line[talkgroup_field::kAlertLevel] = QStringLiteral("Auto");
-    led_defaults(s, service, line[talkgroup_field::kAlertLight],
-                 line[talkgroup_field::kAlertPattern]);
-    if (!edacs) line[talkgroup_field::kDmrSlot] = QStringLiteral("Any");
-    return line.join(u',');
+    line.alpha_tag = field_value(talkgroup_alpha_tag(s, row, p.tag_width));
+    line.service_type = service;
+    led_defaults(s, service, line.alert_light, line.alert_pattern);
+    return imported_line(line, p);
 }
 
 void create_data245(ImportRun& run, ImportSelection& s, ImportTarget to, bool) {
@@ -239,7 +234,7 @@ void create_data245(ImportRun& run, ImportSelection& s, ImportTarget to, bool) {
         if (created) add_department(sss, g, trunk_department_line(s, row, g), st, p.temp_folder);
         ImportDepartment& dep = b.import_departments[size_t(g)];
         dep.count = QString::number(dep.count.toInt() + 1);
-        append_channel_line(sss, g, talkgroup_line(s, row, dep.count, p.tag_width), p.temp_folder);
+        append_channel_line(sss, g, talkgroup_line(s, row, dep.count, p), p.temp_folder);
     }
 
     if (checked == 0) {

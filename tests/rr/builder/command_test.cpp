@@ -121,7 +121,7 @@ TEST_F(CommandTest, TrunkedImportEndToEnd) {
     EXPECT_EQ(rebuilds, 2);
     EXPECT_EQ(list_settings().unsaved_changes, 1);
     EXPECT_EQ(read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
-              "1,100,Dispatch,Off,Digital,,2,0,Off,Auto,,,,,Any\r\n");
+              "1,100,Dispatch,Off,Digital,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any\r\n");
 }
 
 TEST_F(CommandTest, SingleSiteTakesAllItsFrequencies) {
@@ -161,6 +161,7 @@ TEST_F(CommandTest, ConventionalImportNamesFromTheCounty) {
     EXPECT_EQ(csv_field(node(sys_key(1)), 4), "Kings&'Queens',NY");
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(list_settings().unsaved_changes, 1);
-    EXPECT_EQ(read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
-              "1,154.43000,a,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search\r\n");
+    EXPECT_EQ(
+        read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
+        "1,154.43000,a,Off,AUTO,All,Search,Custom 1,Off,2,0,Off,Auto,Off,On,Off,Off,Search\r\n");
 }

@@ -67,12 +67,13 @@ TEST_F(ConventionalTest, GoldenLinesAndDepartments) {
               "GIN,C-Group,CGroupId=0,AgencyId=0,Fire,Off,41,-73,10,Circle,0");
     EXPECT_EQ(node(group_key(1, 1)),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,40.5,-74.25,25,Circle,1");
-    EXPECT_EQ(read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
-              "1,154.43000,Fire Main,Off,AUTO,CTCSS,127.3,Fire Dispatch,Off,2,0,Off,Auto,Red,On,,,"
-              "CTCSS\r\n"
-              "2,155.10000,Fire 2,Off,AUTO,DCS,023,,Off,2,0,Off,Auto,,,,,DCS\r\n");
-    EXPECT_EQ(file_lines(1, 1),
-              QStringList{"1,033.50000,Police,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"});
+    EXPECT_EQ(
+        read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
+        "1,154.43000,Fire Main,Off,AUTO,CTCSS,127.3,Fire Dispatch,Off,2,0,Off,Auto,Red,On,Off,Off,"
+        "CTCSS\r\n"
+        "2,155.10000,Fire 2,Off,AUTO,DCS,023,Custom 1,Off,2,0,Off,Auto,Off,On,Off,Off,DCS\r\n");
+    EXPECT_EQ(file_lines(1, 1), QStringList{"1,033.50000,Police,Off,AUTO,All,Search,Custom "
+                                            "1,Off,2,0,Off,Auto,Off,On,Off,Off,Search"});
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(list_tables().fav(0).list_name, "RR import");
 }
@@ -90,7 +91,8 @@ TEST_F(ConventionalTest, UntaggedChoiceAndEmptyServiceLed) {
     build();
     const QStringList f = file_lines(1, 0).value(0).split(u',');
     ASSERT_EQ(f.size(), 18);
-    EXPECT_EQ(f[7], "");
+    // No service type chosen: the default one, which the save writes for it.
+    EXPECT_EQ(f[7], "Custom 1");
     EXPECT_EQ(f[13], "Green");
 }
 
@@ -173,8 +175,10 @@ TEST_F(ConventionalTest, StaleFilesNoFreeNumberAndTheDepartmentLimit) {
     write_bytes(group_file_path(1, 0, list_settings().temp_folder), "1,999.00000,stale,Off\r\n");
     for (int i = 0; i < 401; ++i) conv("154.43", "a", "", QStringLiteral("S%1").arg(i));
     run_import();
-    EXPECT_EQ(file_lines(1, 0),
-              QStringList{"1,154.43000,a,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"});
+    EXPECT_EQ(
+        file_lines(1, 0),
+        QStringList{
+            "1,154.43000,a,Off,AUTO,All,Search,Custom 1,Off,2,0,Off,Auto,Off,On,Off,Off,Search"});
     EXPECT_EQ(keys("GRP-").size(), 400);
     EXPECT_EQ(prompts.messages(), QStringList{"Import incomplete, left out: 1 item(s) past the "
                                               "limit of 400 departments."});
@@ -194,8 +198,10 @@ TEST_F(ConventionalTest, ShortRowsAndLongNames) {
     s.ListView3.set_checked(s.ListView3.add("cvfr-bare", "146.52"), true);  // no columns at all
     conv("abc", "a", "", long_name);
     build();
-    EXPECT_EQ(file_lines(1, 0),
-              QStringList{"1,146.52000,,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"});
+    EXPECT_EQ(
+        file_lines(1, 0),
+        QStringList{
+            "1,146.52000,,Off,AUTO,All,Search,Custom 1,Off,2,0,Off,Auto,Off,On,Off,Off,Search"});
     EXPECT_EQ(node(group_key(1, 1)).split(u',')[4], long_name.left(64));
     EXPECT_EQ(file_lines(1, 1).value(0).split(u',')[1], "000.00000");
 }
@@ -217,13 +223,14 @@ TEST_F(ConventionalTest, ChannelLineOfOneRowAlone) {
     const Case cases[] = {
         {0, "1",
          "1,154.43000,Fire Main,Off,AUTO,CTCSS,127.3,Fire "
-         "Dispatch,Off,2,0,Off,Auto,Red,On,,,CTCSS"},
-        {1, "12", "12,033.50000,Police,Off,AUTO,All,Search,,Off,2,0,Off,Auto,,,,,Search"},
-        {2, "2", "2,155.10000,Fire 2,Off,AUTO,DCS,023,,Off,2,0,Off,Auto,,,,,DCS"},
+         "Dispatch,Off,2,0,Off,Auto,Red,On,Off,Off,CTCSS"},
+        {1, "12",
+         "12,033.50000,Police,Off,AUTO,All,Search,Custom 1,Off,2,0,Off,Auto,Off,On,Off,Off,Search"},
+        {2, "2",
+         "2,155.10000,Fire 2,Off,AUTO,DCS,023,Custom 1,Off,2,0,Off,Auto,Off,On,Off,Off,DCS"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(conventional_channel_line(s, c.row, c.number, list_settings().tag_width), c.line)
-            << c.row;
+        EXPECT_EQ(conventional_channel_line(s, c.row, c.number, list_settings()), c.line) << c.row;
     EXPECT_EQ(conventional_department_line(s, 1, 4),
               "GIN,C-Group,CGroupId=0,AgencyId=0,Police,Off,0.000000,-00.000000,0.0,Circle,4");
 }

@@ -358,7 +358,7 @@ TEST_F(SiteTest, ShortRowsAndLongNames) {
     EXPECT_EQ(freqs_of(sss, 1), QStringList{"TFQ,851.01250,x,,RAN="});
     const QStringList lines = file_lines(sss, 0);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[1], "2,,,Off,All,,2,0,Off,Auto,,,,,Any");
+    EXPECT_EQ(lines[1], "2,,,Off,All,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any");
 }
 
 // One kind of record alone: the frequency lines of one site, before any of them is stored,

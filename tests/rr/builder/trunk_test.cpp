@@ -100,33 +100,33 @@ TEST_F(TrunkTest, GoldenTalkgroupLines) {
     };
     const Case cases[] = {
         {"Motorola", "1", false, "100", "", "2", "D", 0,
-         "1,100,Dispatch,Off,Digital,Law Dispatch,2,0,Off,Auto,Red,Slow Blink,,,Any"},
+         "1,100,Dispatch,Off,Digital,Law Dispatch,2,0,Off,Auto,Red,Slow Blink,Off,Off,Any"},
         {"Motorola", "1", false, "0", "7-12", "3", "A", 0,
-         "1,7-12,Dispatch,Off,Analog,Fire Dispatch,2,0,Off,Auto,,,,,Any"},
+         "1,7-12,Dispatch,Off,Analog,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"},
         {"Motorola", "1", false, "100", "", "", "T", 3,
-         "1,100,Dispatch,Off,Digital,Fire Dispatch,2,0,Off,Auto,,,,,Any"},
+         "1,100,Dispatch,Off,Digital,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"},
         {"Motorola", "1", false, "100", "", "5", "M", 0,
-         "1,100,Dispatch,Off,All,,2,0,Off,Auto,,,,,Any"},
+         "1,100,Dispatch,Off,All,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any"},
         {"Motorola", "1", false, "100", "", "", "", 0,
-         "1,100,Dispatch,Off,All,,2,0,Off,Auto,,,,,Any"},
+         "1,100,Dispatch,Off,All,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any"},
         {"LTR", "1", false, "1234", "", "", "a", 0,
-         "1,001234,Dispatch,Off,Analog,,2,0,Off,Auto,,,,,Any"},
+         "1,001234,Dispatch,Off,Analog,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any"},
         {"LTR", "1", false, "12345", "", "", "A", 0,
-         "1,012345,Dispatch,Off,Analog,,2,0,Off,Auto,,,,,Any"},
+         "1,012345,Dispatch,Off,Analog,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any"},
         {"LTR", "1", false, "123", "", "", "A", 0,
-         "1,123,Dispatch,Off,Analog,,2,0,Off,Auto,,,,,Any"},
+         "1,123,Dispatch,Off,Analog,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any"},
         {"Motorola", "36", false, "12345", "", "", "D", 0,
-         "1,01-2345,Dispatch,Off,Digital,,2,0,Off,Auto,,,,,Any"},
+         "1,01-2345,Dispatch,Off,Digital,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any"},
         {"Motorola", "36", false, "123456", "", "", "D", 0,
-         "1,12-3456,Dispatch,Off,Digital,,2,0,Off,Auto,,,,,Any"},
+         "1,12-3456,Dispatch,Off,Digital,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any"},
         {"Motorola", "36", false, "1234", "", "", "D", 0,
-         "1,1234,Dispatch,Off,Digital,,2,0,Off,Auto,,,,,Any"},
+         "1,1234,Dispatch,Off,Digital,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any"},
         {"Edacs", "1", true, "700", "", "", "D", 0,
-         "1,05-074,Dispatch,Off,Digital,,2,0,Off,Auto,,,,"},
+         "1,05-074,Dispatch,Off,Digital,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any"},
         {"Edacs", "1", false, "700", "", "", "D", 0,
-         "1,700,Dispatch,Off,Digital,,2,0,Off,Auto,,,,"},
+         "1,700,Dispatch,Off,Digital,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any"},
         {"Edacs", "1", true, "99999", "", "", "D", 0,
-         "1,15-157,Dispatch,Off,Digital,,2,0,Off,Auto,,,,"},
+         "1,15-157,Dispatch,Off,Digital,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any"},
     };
     for (const Case& c : cases) {
         fresh();
@@ -244,7 +244,7 @@ TEST_F(TrunkTest, StaleDepartmentFileIsReplaced) {
     tg("100", "Dispatch", "", "Police");
     build();
     EXPECT_EQ(read_bytes(group_file_path(1, 0, list_settings().temp_folder)),
-              "1,100,Dispatch,Off,Digital,,2,0,Off,Auto,,,,,Any\r\n");
+              "1,100,Dispatch,Off,Digital,Custom 1,2,0,Off,Auto,Off,On,Off,Off,Any\r\n");
 }
 
 TEST_F(TrunkTest, BadServiceTextsKeepTheLineShape) {
