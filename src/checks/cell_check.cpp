@@ -19,6 +19,7 @@
 #include "platform/prompter.h"
 #include "store/record_fields.h"
 #include "vocabulary/column_table.h"
+#include "vocabulary/department_columns.h"
 #include "vocabulary/option_lists.h"
 
 namespace {
@@ -120,6 +121,24 @@ bool is_site_frequency_grid(const FlexGrid& grid) {
            grid.TextMatrix(0, site_freq_field::kLcn) == u"LCN";
 }
 
+std::vector<std::pair<int, QString>> new_row_values(bool talkgroup, const ListSettings& p) {
+    auto values = new_row_defaults(talkgroup, default_service_number(p));
+    for (auto& [field, text] : values) {
+        const int column = field - 1;
+        const char* header =
+            talkgroup
+                ? (column < int(std::size(kTalkgroupColumns)) ? kTalkgroupColumns[column].header
+                                                              : "")
+                : (column < int(std::size(kChannelColumns)) ? kChannelColumns[column].header : "");
+        text = as_listed(QString::fromLatin1(header), text);
+    }
+    return values;
+}
+
+QString no_code_squelch_mode() {
+    return read_audio_option(QString()).mode;
+}
+
 void show_new_row_defaults(FlexGrid& grid, int row, const ListSettings& p) {
     const QString key = grid.TextMatrix(0, 1);
     const bool channels = grid.Cols() == channel_field::kCount && key == u"Frequency";
@@ -129,18 +148,16 @@ void show_new_row_defaults(FlexGrid& grid, int row, const ListSettings& p) {
     if (!(channels || talkgroups || unit_ids || site_frequencies) ||
         grid.TextMatrix(row, 1).isEmpty())
         return;
-    const auto defaults = unit_ids ? new_unit_id_defaults()
-                          : site_frequencies
-                              ? new_site_frequency_defaults()
-                              : new_row_defaults(talkgroups, default_service_number(p));
+    const auto defaults = unit_ids           ? new_unit_id_defaults()
+                          : site_frequencies ? new_site_frequency_defaults()
+                                             : new_row_values(talkgroups, p);
     for (const auto& [field, text] : defaults)
         if (field > 1 && field < grid.Cols() && grid.TextMatrix(row, field).isEmpty())
-            grid.setTextMatrix(row, field, as_listed(grid.TextMatrix(0, field), text));
-    // A channel without a code is read back with the mode of no code.
+            grid.setTextMatrix(row, field, text);
     const SquelchColumns squelch = squelch_columns(grid);
     if (channels && squelch.ok() && grid.TextMatrix(row, squelch.mode).isEmpty() &&
         grid.TextMatrix(row, squelch.code).isEmpty())
-        grid.setTextMatrix(row, squelch.mode, read_audio_option(QString()).mode);
+        grid.setTextMatrix(row, squelch.mode, no_code_squelch_mode());
 }
 
 void g_check_cell(FlexGrid& grid, QString& text, ListSettings& p) {

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class FlexGrid;
 struct ListSettings;
@@ -20,6 +22,13 @@ void g_check_cell(FlexGrid& grid, QString& text, ListSettings& p);
 // would fill shows what it writes ("Off", "AUTO", the default service type, "2", "No Tag", an
 // LCN's "0", ...). Any other grid is left alone.
 void show_new_row_defaults(FlexGrid& grid, int row, const ListSettings& p);
+// What a new channel (talkgroup) row shows in each field the save fills when it is empty, each
+// with its field of the department line: the writer's own texts in the program's form, spelled
+// as the column's list spells them ("All" for the file's "ALL"), the default service type p's.
+std::vector<std::pair<int, QString>> new_row_values(bool talkgroup, const ListSettings& p);
+// The squelch mode a channel without a code shows: the one the list reader reads the empty
+// squelch it is saved as back with ("All").
+QString no_code_squelch_mode();
 // A site's frequency grid, whose frequencies are laid out as its records hold them
 // ("0851.012500").
 bool is_site_frequency_grid(const FlexGrid& grid);

@@ -1,8 +1,7 @@
 #include "checks/imported_rows.h"
 
+#include "checks/cell_check.h"
 #include "core/list_settings.h"
-#include "listfiles/record_codec.h"
-#include "listfiles/value_maps.h"
 
 namespace {
 
@@ -11,7 +10,7 @@ namespace {
 template <typename Row, typename Fields>
 Row filled(Row row, Fields fields_of, bool talkgroup, const ListSettings& p) {
     const auto places = fields_of(row);
-    for (const auto& [field, text] : new_row_defaults(talkgroup, default_service_number(p)))
+    for (const auto& [field, text] : new_row_values(talkgroup, p))
         if (field > 1 && field < int(places.size()) && places[size_t(field)]->isEmpty())
             *places[size_t(field)] = text;
     return row;
@@ -20,7 +19,7 @@ Row filled(Row row, Fields fields_of, bool talkgroup, const ListSettings& p) {
 }  // namespace
 
 ChannelRow with_new_row_defaults(ChannelRow row, const ListSettings& p) {
-    if (row.sq_mode.isEmpty() && row.sq_code.text.isEmpty()) row.sq_mode = QStringLiteral("All");
+    if (row.sq_mode.isEmpty() && row.sq_code.text.isEmpty()) row.sq_mode = no_code_squelch_mode();
     return filled(std::move(row), channel_fields, false, p);
 }
 

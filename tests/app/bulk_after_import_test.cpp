@@ -212,8 +212,8 @@ TEST_P(BulkAfterImportTest, EveryImportedRowTakesTheBulkValueAndShowsWhatTheSave
             // A frequency is shown as its source wrote it, and written in hertz.
             if (!c.talkgroups && col == channel_field::kFrequency)
                 EXPECT_EQ(Frequency::from_mhz_text(shown), Frequency::from_mhz_text(written[col]));
-            else
-                EXPECT_EQ(shown, written.value(col));
+            else  // spelled as the column's list spells it ("All"), the file as it does ("ALL")
+                EXPECT_EQ(shown.toUpper(), written.value(col).toUpper());
         }
     }
 }

@@ -220,61 +220,67 @@ class TypedCodeTest : public AppTest, public ::testing::WithParamInterface<CodeW
     }
 };
 
-TEST_P(TypedCodeTest, IsSavedInTheFormOfTheKindItsTextNames) {
-    open_codes();
+// Each case in its department, told by its text, its mode and whether a tone stands above it.
+void each_code_case(const std::function<void(const CodeCase&, int dept, bool tone_above)>& f) {
     for (int k = 0; k < kCodeCount; ++k) {
         const CodeCase& c = kCodes[k];
         for (const bool tone_above : {false, true}) {
             SCOPED_TRACE(std::string(c.text) + " under \"" + c.mode + "\"" +
                          (tone_above ? " below a tone" : ""));
-            const int dept = 2 * k + (tone_above ? 1 : 0);
-            click(group_key(1, dept));
-            int row = tone_above ? 2 : 1;
-            const bool fill = GetParam() == CodeWay::FillDown;
-            // Fill Down copies the code typed on the row above, with its kind.
-            if (fill) {
-                new_channel(row, dept);
-                if (*c.mode) choose_mode(row, QString::fromLatin1(c.mode));
-                focus_cell(row, kCodeCol);
-                QTest::keyClicks(conv_view(), QString::fromLatin1(c.text).left(1));
-                prompts.clear();
-                type_rest_and_return(QString::fromLatin1(c.text).mid(1));
-                if (c.kind == K::None) QTest::keyClick(dept_editor().txt_conv, Qt::Key_Escape);
-                ++row;
-            }
-            new_channel(row, dept);
-            if (*c.mode) choose_mode(row, QString::fromLatin1(c.mode));
-            prompts.clear();
-            if (fill) {
-                focus_cell(row - 1, kCodeCol);
-                QTest::keyClick(conv_view(), Qt::Key_Down, Qt::ShiftModifier);
-                window->menu_action(QStringLiteral("mnu_options1"), "Fill Down")->trigger();
-            } else {
-                enter_code(row, QString::fromLatin1(c.text));
-            }
-            const QStringList said = prompts.messages();
-            if (c.kind == K::None) {
-                if (!fill) {
-                    ASSERT_EQ(said.size(), 1) << "a refused code is said";
-                    EXPECT_TRUE(said.first().contains(QStringLiteral("SQ Code")))
-                        << said.first().toStdString();
-                    if (GetParam() == CodeWay::CellFirstKey || GetParam() == CodeWay::CellF2) {
-                        QLineEdit* box = dept_editor().txt_conv;
-                        EXPECT_FALSE(box->isHidden()) << "the text stays in the editor";
-                        EXPECT_EQ(box->text(), QString::fromLatin1(c.text));
-                        QTest::keyClick(box, Qt::Key_Escape);
-                    }
-                }
-                EXPECT_EQ(conv().TextMatrix(row, kCodeCol), QString());
-                EXPECT_EQ(conv().TextMatrix(row, kModeCol), QString::fromLatin1(c.mode_after));
-                continue;
-            }
-            EXPECT_EQ(said, QStringList());
-            EXPECT_EQ(conv().TextMatrix(row, kCodeCol), c.code);
-            EXPECT_EQ(SquelchKind(conv().cell_kind(row, kCodeCol)), c.kind);
-            EXPECT_EQ(conv().TextMatrix(row, kModeCol), c.mode_after);
+            f(c, 2 * k + (tone_above ? 1 : 0), tone_above);
         }
     }
+}
+
+TEST_P(TypedCodeTest, IsSavedInTheFormOfTheKindItsTextNames) {
+    open_codes();
+    each_code_case([&](const CodeCase& c, int dept, bool tone_above) {
+        click(group_key(1, dept));
+        int row = tone_above ? 2 : 1;
+        const bool fill = GetParam() == CodeWay::FillDown;
+        // Fill Down copies the code typed on the row above, with its kind.
+        if (fill) {
+            new_channel(row, dept);
+            if (*c.mode) choose_mode(row, QString::fromLatin1(c.mode));
+            focus_cell(row, kCodeCol);
+            QTest::keyClicks(conv_view(), QString::fromLatin1(c.text).left(1));
+            prompts.clear();
+            type_rest_and_return(QString::fromLatin1(c.text).mid(1));
+            if (c.kind == K::None) QTest::keyClick(dept_editor().txt_conv, Qt::Key_Escape);
+            ++row;
+        }
+        new_channel(row, dept);
+        if (*c.mode) choose_mode(row, QString::fromLatin1(c.mode));
+        prompts.clear();
+        if (fill) {
+            focus_cell(row - 1, kCodeCol);
+            QTest::keyClick(conv_view(), Qt::Key_Down, Qt::ShiftModifier);
+            window->menu_action(QStringLiteral("mnu_options1"), "Fill Down")->trigger();
+        } else {
+            enter_code(row, QString::fromLatin1(c.text));
+        }
+        const QStringList said = prompts.messages();
+        if (c.kind == K::None) {
+            if (!fill) {
+                ASSERT_EQ(said.size(), 1) << "a refused code is said";
+                EXPECT_TRUE(said.first().contains(QStringLiteral("SQ Code")))
+                    << said.first().toStdString();
+                if (GetParam() == CodeWay::CellFirstKey || GetParam() == CodeWay::CellF2) {
+                    QLineEdit* box = dept_editor().txt_conv;
+                    EXPECT_FALSE(box->isHidden()) << "the text stays in the editor";
+                    EXPECT_EQ(box->text(), QString::fromLatin1(c.text));
+                    QTest::keyClick(box, Qt::Key_Escape);
+                }
+            }
+            EXPECT_EQ(conv().TextMatrix(row, kCodeCol), QString());
+            EXPECT_EQ(conv().TextMatrix(row, kModeCol), QString::fromLatin1(c.mode_after));
+            return;
+        }
+        EXPECT_EQ(said, QStringList());
+        EXPECT_EQ(conv().TextMatrix(row, kCodeCol), c.code);
+        EXPECT_EQ(SquelchKind(conv().cell_kind(row, kCodeCol)), c.kind);
+        EXPECT_EQ(conv().TextMatrix(row, kModeCol), c.mode_after);
+    });
     prompts.clear();
     const QByteArray before = read_bytes(path_);
     file_action(window, FileCommand::SaveList)->trigger();
@@ -283,19 +289,13 @@ TEST_P(TypedCodeTest, IsSavedInTheFormOfTheKindItsTextNames) {
 
     const std::vector<QList<QByteArray>> saved = saved_departments(read_bytes(path_));
     ASSERT_EQ(int(saved.size()), 2 * kCodeCount);
-    for (int k = 0; k < kCodeCount; ++k) {
-        const CodeCase& c = kCodes[k];
-        for (const bool tone_above : {false, true}) {
-            SCOPED_TRACE(std::string(c.text) + " under \"" + c.mode + "\"" +
-                         (tone_above ? " below a tone" : ""));
-            const int dept = 2 * k + (tone_above ? 1 : 0);
-            const QList<QByteArray>& lines = saved[size_t(dept)];
-            ASSERT_FALSE(lines.isEmpty());
-            EXPECT_EQ(lines.last().toStdString(),
-                      new_channel_record(dept, QByteArray(c.kind == K::None ? "" : c.saved))
-                          .toStdString());
-        }
-    }
+    each_code_case([&](const CodeCase& c, int dept, bool) {
+        const QList<QByteArray>& lines = saved[size_t(dept)];
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(
+            lines.last().toStdString(),
+            new_channel_record(dept, QByteArray(c.kind == K::None ? "" : c.saved)).toStdString());
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEntryWidget, TypedCodeTest,

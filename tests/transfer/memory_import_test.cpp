@@ -145,8 +145,8 @@ TEST_F(MemoryImportTest, BankCountsPastTheEndAndTrunkFrequenciesAreReported) {
                               {"CHN,100,A,0", "CHN,200,B,0"})),
         doc.settings, doc.store, doc.lists);
     EXPECT_EQ(channel_lines(1, 0),
-              (QStringList{"1,100,A,0,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any",
-                           "2,200,B,0,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"}));
+              (QStringList{"1,100,A,0,All,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any",
+                           "2,200,B,0,All,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"}));
     EXPECT_EQ(out.report.count(mem_reason::kMissingBankLines), 1);
     EXPECT_EQ(out.report.count(mem_reason::kTrunkFrequency), 1);
     EXPECT_EQ(out.report.lines(), (std::vector<int>{4}));

@@ -85,11 +85,11 @@ TEST_F(SystemTextImportTest, TrunkedFileGivesSitesPlansFrequenciesAndTalkgroups)
               "GIN,T-Group,TGroupId=0,AgencyId=0,Ops,Off,40.209600,-74.005900,3");
     // The quoted comma is stored as ";", as every record stores a comma.
     EXPECT_EQ(channel_lines(1, 0),
-              (QStringList{"1,100,Disp A,0,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any",
-                           "2,200,Disp\t B,1,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"}));
+              (QStringList{"1,100,Disp A,0,All,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any",
+                           "2,200,Disp\t B,1,All,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"}));
     EXPECT_EQ(
         channel_lines(1, 1),
-        (QStringList{"1,300,Ops \"One\",0,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"}));
+        (QStringList{"1,300,Ops \"One\",0,All,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"}));
     EXPECT_FALSE(doc.store.tv_data.contains(trunk_key(1)));
 }
 
@@ -105,7 +105,7 @@ TEST_F(SystemTextImportTest, SecondSystemContinuesTheNumbersAndEveryCallTakesNew
     EXPECT_TRUE(doc.store.tv_data.contains(site_key(2, 2)));
     EXPECT_TRUE(doc.store.tv_data.contains(group_key(2, 1)));
     EXPECT_EQ(channel_lines(2, 1),
-              (QStringList{"1,2,y,0,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"}));
+              (QStringList{"1,2,y,0,All,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"}));
     // The site frequency before the second system's first site has no site to go under.
     EXPECT_EQ(out.report.count(qxf_reason::kNoSite), 1);
     EXPECT_EQ(out.report.lines(), (std::vector<int>{6}));
@@ -289,7 +289,7 @@ TEST_F(SystemTextImportTest, TheProducersOwnCellsAreReadOnlyInFilesThisProgramWr
         QStringList{"1,c1,c2,Off,c3,P25,c17,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,NAC"});
     // The second system's department continues the first one's numbers.
     EXPECT_EQ(channel_lines(2, 1),
-              QStringList{"1,t1,t2,t3,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"});
+              QStringList{"1,t1,t2,t3,All,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"});
     EXPECT_EQ(record(site_freq_key(2, 1, 1)), "TFQ,851.0125,7");
 
     // This program's producer line alone, as the release before the mark wrote its files: its
@@ -341,7 +341,7 @@ TEST_F(SystemTextImportTest, LinesOfTheOtherKindOfSystemAreReadAsTheSystemsKind)
          {4}},
         {own + "[SYSDATA],SIN,Motorola,M\r\n[T-BANK],0,D\r\n[C-CHAN],1" + cells('c', 31),
          "GIN,T-Group,TGroupId=0,AgencyId=0,D,Off,0,0,",
-         {"1,c1,c2,c8,ALL,c15,c7,c20,c23,c24,c21,c22,c19,c10,Any"},
+         {"1,c1,c2,c8,All,c15,c7,c20,c23,c24,c21,c22,c19,c10,Any"},
          {4}},
         // The format's own cells.
         {"[SYSDATA],SIN,Conventional,C\r\n[C-BANK],0,D\r\n[T-CHAN],1,\"100\",\"Disp\",\"0\"",
@@ -350,7 +350,7 @@ TEST_F(SystemTextImportTest, LinesOfTheOtherKindOfSystemAreReadAsTheSystemsKind)
          {3}},
         {"[SYSDATA],SIN,Motorola,M\r\n[T-BANK],0,D\r\n[C-CHAN],1,\"154.4300\",\"A\",\"FM\"",
          "GIN,T-Group,TGroupId=0,AgencyId=0,D,Off,0,0,",
-         {"1,154.4300,A,Off,ALL,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"},
+         {"1,154.4300,A,Off,All,Fire Dispatch,2,0,Off,Auto,Off,On,Off,Off,Any"},
          {3}},
         {"[SYSDATA],SIN,Conventional,C\r\n[T-BANK],0,D\r\n[C-CHAN],1,\"154.4300\",\"A\"",
          "GIN,C-Group,CGroupId=0,AgencyId=0,D,Off,0,0,",
