@@ -110,14 +110,15 @@ void finish(ListSession& list, FlexGrid& grid, const RowRange& rows,
     if (out.changed) mark_current_system_changed(list);
 }
 
-}  // namespace
-
+// Which of rows first to last have no key (frequency, talkgroup or unit ID) yet.
 std::vector<bool> rows_without_key(const FlexGrid& grid, int first, int last) {
     std::vector<bool> out;
     for (int r = first; r <= last; ++r)
         out.push_back(r < grid.Rows() && grid.TextMatrix(r, 1).isEmpty());
     return out;
 }
+
+}  // namespace
 
 CellsCommit commit_cells(ListSession& list, FlexGrid& grid, int first, int last, int col,
                          const QString& text, EntryFrom from) {
@@ -186,17 +187,4 @@ bool commit_squelch_code(ListSession& list, FlexGrid& grid, int row, const Squel
     out.changed = enter_squelch_code(grid, row, cols, code);
     finish(list, grid, {row, row}, were_new, out);
     return out.changed;
-}
-
-void commit_rows_written(ListSession& list, FlexGrid& grid, int first, int last,
-                         const std::vector<bool>& rows_were_new) {
-    const RowRange rows = data_rows(grid, first, last);
-    std::vector<bool> were_new(rows_were_new);
-    // Rows before the grid's first data row are none of the verb's.
-    if (first < rows.first && !were_new.empty())
-        were_new.erase(were_new.begin(), were_new.begin() + std::min<long>(rows.first - first,
-                                                                           long(were_new.size())));
-    CellsCommit out;
-    out.changed = true;
-    finish(list, grid, rows, were_new, out);
 }

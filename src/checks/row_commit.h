@@ -47,12 +47,3 @@ CellsCommit commit_current_cell(ListSession& list, FlexGrid& grid, const QString
 // A code with the kind it already has (copied from another row, filled down, counted on in a
 // series) into row's "SQ Code" cell, its mode fitted to the kind. True when a cell changed.
 bool commit_squelch_code(ListSession& list, FlexGrid& grid, int row, const SquelchCode& code);
-
-// After a verb wrote rows first to last itself (a fill, a cleared or pasted range, rows
-// moved in): a row whose frequency, talkgroup or unit ID the verb gave to an empty row shows
-// the new row's defaults, and the list and the current system count as changed.
-// rows_were_new[i] tells whether row first + i had no key before the verb.
-void commit_rows_written(ListSession& list, FlexGrid& grid, int first, int last,
-                         const std::vector<bool>& rows_were_new);
-// Which of rows first to last have no key (frequency, talkgroup or unit ID) yet.
-std::vector<bool> rows_without_key(const FlexGrid& grid, int first, int last);

@@ -133,7 +133,6 @@ int run_easy_fill(FlexGrid& grid, EasyFillInput& in, const EasyFillColumns& colu
             if (!in.auto_increase && columns.sq_mode >= 0)
                 grid.setTextMatrix(r, columns.sq_mode, sq_mode(pos));
         }
-        commit_rows_written(list, grid, first, last, std::vector<bool>{});
     }
     if (in.mode) fill_column(list, grid, columns.mode, first, last, in.mode_text);
     if (in.attenuator) fill_column(list, grid, columns.attenuator, first, last, in.attenuator_text);
