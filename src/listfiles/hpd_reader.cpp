@@ -50,7 +50,8 @@ ReadResult read_list_file(ListDocument doc, const QString& path, NodeTree& tree,
     QString refused;
     const std::optional<QByteArray> bytes = read_file_bytes(path, &refused);
     if (!bytes) {
-        result.message = refused.isEmpty() ? QStringLiteral("Error opening file: ") + path : refused;
+        result.message =
+            refused.isEmpty() ? QStringLiteral("Error opening file: ") + path : refused;
         // The entry was taken for this file; with nothing read it is free again.
         if (list_no > 0) doc.lists.clear_fav(list_no);
         result.status = ReadResult::Status::CouldNotOpen;

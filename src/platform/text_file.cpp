@@ -183,7 +183,6 @@ std::optional<QByteArray> read_file_bytes(const QString& path, QString* refused)
 }
 #endif
 
-
 std::optional<QStringList> read_text_lines(const QString& path, QString* refused) {
     auto bytes = read_file_bytes(path, refused);
     if (!bytes) return std::nullopt;

@@ -258,8 +258,7 @@ ImportOutcome import_memory_file(const QString& path, ListSettings& p, StoreStat
     }
     // A missing file ends the import without a word; one that is there and is refused is told.
     if (!QFileInfo::exists(path)) return out;
-    const std::optional<QByteArray> bytes =
-        read_import_file(path, import_bounds::kMemoryFileBytes);
+    const std::optional<QByteArray> bytes = read_import_file(path, import_bounds::kMemoryFileBytes);
     if (!bytes) return out;
     std::vector<QString> lines;
     ByteLineReader line_reader(*bytes);

@@ -274,8 +274,7 @@ void frm_csvimport::open_file(const QString& path) {
     // What the reading says belongs to this window, not the one the file dialog left active.
     const PromptOwner asking(this);
     // A file refused, or one that cannot be read, is told and leaves the grid as it was.
-    const std::optional<QByteArray> bytes =
-        read_import_file(path, import_bounds::kMapperFileBytes);
+    const std::optional<QByteArray> bytes = read_import_file(path, import_bounds::kMapperFileBytes);
     if (!bytes) return;
     tempgrid.Clear();
     tempgrid.setCols(10);
