@@ -2,7 +2,8 @@
 // line of the input, every department file it wrote holds whole rows of its system's kind, and
 // every system it made, written back as a system text file and read again, comes back with as
 // many sites, frequencies and departments, and with every field of every channel (rows without
-// a frequency or talkgroup are not written).
+// a frequency or talkgroup are not written). A file past the reader's bound
+// (import_bounds::kSystemTextFileBytes) is refused and adds nothing.
 
 #include <QFileInfo>
 #include <map>
@@ -20,6 +21,7 @@
 #include "store/record_fields.h"
 #include "store/store_state.h"
 #include "store/systems.h"
+#include "transfer/import_files.h"
 #include "transfer/system_text_import.h"
 #include "transfer/system_text_writer.h"
 #include "vocabulary/grid_layouts.h"
@@ -85,6 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     const QString path = input_file(QStringLiteral("in.qxf"), data, size);
     const ImportOutcome out = import_system_text_file(path, headers, list_settings(), store());
+    if (qsizetype(size) > import_bounds::kSystemTextFileBytes) {
+        FUZZ_CHECK(out.nodes_added == 0 && store().tv_data.empty());
+        return 0;
+    }
     const qsizetype lines = line_count(data, size);
     for (int line : out.report.lines()) FUZZ_CHECK(line >= 1 && line <= lines);
     FUZZ_CHECK(out.nodes_added <= 2 * lines);

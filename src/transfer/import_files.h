@@ -12,10 +12,11 @@
 
 namespace import_bounds {
 // A system text file holds one system: its sites, their frequencies and its departments'
-// channels. A whole state's systems take 3 MB as list records; five times that for one.
-constexpr qsizetype kSystemTextFileBytes = qsizetype(16) * 1024 * 1024;
-// A memory file holds what an older scanner holds: its channels in 20 banks (a few thousand
-// at most) and its systems' sites. About a megabyte at the most; eight for margin.
+// channels. The largest state's systems all together take 3 MB as list records; one system's
+// text file, in a form a little longer, stays far below it.
+constexpr qsizetype kSystemTextFileBytes = qsizetype(8) * 1024 * 1024;
+// A memory file holds what an older scanner holds: its channels in 20 banks (25 000 at the
+// most, a line of under a hundred bytes each) and its systems' sites, under 3 MB.
 constexpr qsizetype kMemoryFileBytes = qsizetype(8) * 1024 * 1024;
 // The CSV Mapper keeps 14500 lines; at about 580 bytes a line, far longer than a
 // spreadsheet's channel line.
