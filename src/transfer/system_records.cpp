@@ -41,6 +41,14 @@ std::optional<ImportedSystemType> system_text_type(const QString& line, const QS
     return std::nullopt;
 }
 
+ImportedSystemType stored_system_type(const QString& type) {
+    for (const TypeText& t : kTextFileTypes)
+        if (type == QLatin1String(t.type)) return {type, t.code};
+    for (const TypeText& t : kStoreTypes)
+        if (type == QLatin1String(t.type)) return {type, t.code};
+    return {type, 1};
+}
+
 QString system_record_head(const QString& type, const QString& name) {
     return QStringLiteral("SIN,") + type + QStringLiteral(",0,StateId=0,") + name +
            QStringLiteral(",Off,01/01/2010 10:00:00");
