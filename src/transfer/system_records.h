@@ -18,9 +18,11 @@ struct ImportedSystemType {
 // exactly at position 2. nullopt for a line of no known type.
 std::optional<ImportedSystemType> system_text_type(const QString& line, const QString& position2);
 
-// A type as the store spells it, which this program's own system text files write: its code
-// among the store's types, and a type of another name (a list's "dPMR", or none) kept as it
-// stands and taken as trunked, as the list file's reader takes it.
+// A type as the store spells it, which this program's own system text files write: one of the
+// store's types with its code; nullopt for another name.
+std::optional<ImportedSystemType> store_system_type(const QString& type);
+// The same, a type of another name (a list's "dPMR", or none) kept as it stands and taken as
+// trunked, as the list file's reader takes it.
 ImportedSystemType stored_system_type(const QString& type);
 
 // "SIN," type ",0,StateId=0," name ",Off,01/01/2010 10:00:00": the head both importers write.

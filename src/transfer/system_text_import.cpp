@@ -39,6 +39,8 @@ enum class Tag {
     CBank,
     CChan,
     TChan,
+    Trunk,
+    Qgl,
     OwnRecord
 };
 
@@ -50,6 +52,8 @@ Tag line_tag(const QString& line) {
     if (line.startsWith(QStringLiteral("[SITEDATA]"))) return Tag::Site;
     if (line.startsWith(QStringLiteral("[SITETFQ]"))) return Tag::SiteFreq;
     if (line.startsWith(QStringLiteral("[PLANDATA],"))) return Tag::Plan;
+    if (line.startsWith(QStringLiteral("[TRNDATA],"))) return Tag::Trunk;
+    if (line.startsWith(QStringLiteral("[QGLDATA],"))) return Tag::Qgl;
     if (line.startsWith(QStringLiteral("[T-BANK]"))) return Tag::TBank;
     if (line.startsWith(QStringLiteral("[C-BANK]"))) return Tag::CBank;
     if (line.startsWith(QStringLiteral("[C-CHAN]"))) return Tag::CChan;
@@ -154,10 +158,12 @@ void Reader::system(int number, const QString& text, const QStringList& f) {
     keys_.clear();
     std::optional<QStringList> whole = whole_record(f, kFirstSystemCell, {"SIN"});
     // This program's files name the type as the store does, at its place; another producer's
-    // by one of the format's names anywhere in the line.
+    // by one of the format's names anywhere in the line. A type of another name in this
+    // program's file is one a list held, kept as it stands.
     const QString written_type = whole ? whole->value(system_field::kType) : quoted_field(f, 2);
-    std::optional<ImportedSystemType> type = system_text_type(text, written_type);
-    if (own_) type = stored_system_type(written_type);
+    std::optional<ImportedSystemType> type = own_ ? store_system_type(written_type) : std::nullopt;
+    if (!type && !whole) type = system_text_type(text, written_type);
+    if (!type && own_) type = stored_system_type(written_type);
     if (!type) {
         sss_ = -1;
         out_.report.add(number, qxf_reason::kUnknownType);
@@ -296,6 +302,13 @@ void Reader::bank(int number, const QStringList& f, bool trunked) {
     dept_ok_ = add(number, sys_key(sss_), group_key(sss_, ggg_), record);
 }
 
+// The system's trunk or QGL record, which this program's layout writes as the store holds it
+// (another producer's are its own settings, which the import passes over).
+void Reader::settings_record(int number, const QString& text, const QString& key) {
+    if (version_ < kWholeRecordsVersion || !in_system(number)) return;
+    add(number, sys_key(sss_), key, clean_file_text(text.section(u',', 1)));
+}
+
 // A record of the system that the format has no line for, under the parent it had: both keys
 // and the place a kept record names are those of the same objects in the new system. A record
 // that would go elsewhere than under this system is refused.
@@ -357,6 +370,12 @@ bool Reader::line(int number, const QString& text) {
             break;
         case Tag::TChan:
             channel(number, f, false);
+            break;
+        case Tag::Trunk:
+            settings_record(number, text, trunk_key(sss_));
+            break;
+        case Tag::Qgl:
+            settings_record(number, text, qgl_key(sss_));
             break;
         case Tag::OwnRecord:
             own_record(number, f);

@@ -62,6 +62,7 @@ class SystemTextReader {
     QString with_own_site_cells(const QString& record, const QStringList& f) const;
     void plan(int number, const QString& text);
     void bank(int number, const QStringList& f, bool trunked);
+    void settings_record(int number, const QString& text, const QString& key);
     void own_record(int number, const QStringList& f);
     void channel(int number, const QStringList& f, bool conventional);
     // The row goes to the department read last, as a row of the system's kind.

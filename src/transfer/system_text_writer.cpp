@@ -172,6 +172,8 @@ void add_own_records(int system, const NodeTree& tree, QStringList& out) {
         if (c->key.startsWith(QStringLiteral("MCP-")) &&
             tree.contains(site_key(system, key_site(c->key))))
             continue;
+        // The trunk and QGL records have lines of the format's.
+        if (c->key == trunk_key(system) || c->key == qgl_key(system)) continue;
         add_own_record(*c, out);
     }
 }

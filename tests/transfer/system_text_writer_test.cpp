@@ -159,13 +159,16 @@ TEST_F(SystemTextWriterTest, NamesKeepTheirCommasAndSemicolonsThroughQuickSaveAn
                                   doc.settings, doc.store));
         const QByteArray bytes = read_bytes(out);
         if (system == 1) {
-            EXPECT_TRUE(bytes.contains(
-                "\r\n[SYSDATA],SIN,Conventional,\"Bus, transit; Claremont area\"\r\n"));
+            // The format's cells, then the whole record.
+            EXPECT_TRUE(
+                bytes.contains("\r\n[SYSDATA],SIN,Conventional,\"Bus, transit; Claremont "
+                               "area\",SIN,Conventional,0,StateId=0,\"Bus, transit; "
+                               "Claremont area\",Off,"));
             EXPECT_TRUE(bytes.contains("\r\n[C-BANK],0,North;South,"));
             EXPECT_TRUE(bytes.contains("\r\n[C-CHAN],1,\"154.430000\",\"A, B; C\",\"NFM\","));
             EXPECT_TRUE(bytes.contains(",\"\"\"Quoted\"\" Net\","));
         } else {
-            EXPECT_TRUE(bytes.contains("\r\n[SITEDATA],SIF,,\"Yard, East; 2\","));
+            EXPECT_TRUE(bytes.contains("\r\n[SITEDATA],SIF,1,\"Yard, East; 2\","));
             EXPECT_TRUE(bytes.contains("\r\n[T-BANK],0,\"Ops, Main\","));
             EXPECT_TRUE(bytes.contains(",\"Disp; A, 2\","));
         }
@@ -205,7 +208,7 @@ TEST_F(SystemTextWriterTest, ASitesSettingsAndBandPlanReadBackWhole) {
     // A file of the layout before (version 2) holds no such cells: its sites take the defaults,
     // and the report says so.
     QByteArray older = read_bytes(path);
-    older.replace("[ZormLayout],3", "[ZormLayout],2");
+    older.replace("[ZormLayout],4", "[ZormLayout],2");
     write_bytes(path, older);
     const ImportOutcome before = import_system_text_file(path, headers, doc.settings, doc.store);
     EXPECT_EQ(before.report.count(qxf_reason::kSiteDefaults), 1);
@@ -241,14 +244,18 @@ TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
     ASSERT_TRUE(save_qxf_file(path, 1, source, headers, doc.settings, doc.store));
     const QByteArray empties = QByteArray(",\"\"").repeated(15);
     EXPECT_EQ(read_bytes(path),
-              "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[ZormLayout],3\r\n"
+              "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[ZormLayout],4\r\n"
               "[NUMBANKS],20\r\n"
               "[NUMCHAN],10\r\n[NUMOFFS],1\r\n[HASFLAGS],False,False,False,False,False,False,"
-              "False,False,False,False,False,False,False\r\n[SYSDATA],SIN,Motorola,Metro\r\n"
-              "[TRNDATA],TRN,0,1\r\n[SITEDATA],SIF,,North,,,,,,,,,,40123456N,074002124W,25,Off,"
-              "AUTO\r\n"
-              "[SITETFQ],TFQ,,851.0125,1\r\n[PLANDATA],MCP,type,851.0250,854.0000,25.0,440\r\n"
-              "[T-BANK],25,Ops,,,,,,\r\n[T-CHAN],1,\"100\",\"Disp\",\"0\"" +
+              "False,False,False,False,False,False,False\r\n"
+              "[SYSDATA],SIN,Motorola,Metro,SIN,Motorola,0,StateId=0,Metro,Off,01/01/2010 "
+              "10:00:00,Motorola,0,Off,Auto,0,Search\r\n"
+              "[TRNDATA],TRN,0,1\r\n"
+              "[SITEDATA],SIF,1,North,,,,,,,,,,40123456N,074002124W,25,SIF,Site,SiteId=0,TrunkId=0,"
+              "North,Off,40.209600,-74.005900,25,AUTO\r\n"
+              "[SITETFQ],TFQ,1,851.0125,1\r\n[PLANDATA],MCP,type,851.0250,854.0000,25.0,440\r\n"
+              "[T-BANK],25,Ops,,,,,,,GIN,T-Group,TGroupId=0,AgencyId=0,Ops,Off,0,0,\r\n"
+              "[T-CHAN],1,\"100\",\"Disp\",\"0\"" +
                   empties + "\r\n[T-CHAN],3,\"300\",\"Ops \"\"One\"\"\",\"1\"" + empties + "\r\n");
 }
 
