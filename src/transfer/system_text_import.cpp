@@ -222,16 +222,15 @@ void Reader::site(int number, const QStringList& f) {
         add(number, sys_key(sss_), band_plan_key(sss_, ttt_), imported_band_plan_record());
 }
 
-// The site's settings this program wrote after the format's cells; a cell the line lacks keeps
-// the imported site's default.
+// The site's settings version 3 wrote after the format's cells, up to the last that held
+// something: a cell the line holds is the site's value, empty or not, and one it lacks was
+// empty.
 QString Reader::with_own_site_cells(const QString& record, const QStringList& f) const {
     QStringList fields = record.split(u',');
     for (qsizetype i = 0; i < qsizetype(std::size(kOwnSiteFields)); ++i) {
-        const QString value = cell(f, kFirstSiteCell + int(i));
-        if (value.isEmpty()) continue;
         const int field = kOwnSiteFields[i];
         while (fields.size() <= field) fields << QString();
-        fields[field] = value;
+        fields[field] = cell(f, kFirstSiteCell + int(i));
     }
     return fields.join(u',');
 }

@@ -12,6 +12,7 @@
 #include "list_generator.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
+#include "store/node_keys.h"
 
 namespace {
 
@@ -70,9 +71,18 @@ class QuickSaveRoundTripTest : public AppTest {
         prompts.clear();
         prompts.answer_file(list);
         trigger("mnu_file", "Open HPD File");
+        if (qEnvironmentVariableIsSet("QS_CLICK")) {
+            std::printf("code before %d\n", store().system_table.row(1).type_code.value_or(-1));
+            click(sys_key(1));
+            std::printf("code after click %d\n", store().system_table.row(1).type_code.value_or(-1));
+            click(group_key(1, 0));
+            std::printf("code after group %d\n", store().system_table.row(1).type_code.value_or(-1));
+        }
         const QList<QByteArray> before = system_records(written("before.hpd"));
         prompts.clear();
         trigger("mnu_file", "Quick Save All Systems");
+        if (qEnvironmentVariableIsSet("QS_CLICK"))
+            std::printf("after qs %d %s\n", store().system_table.row(1).type_code.value_or(-1), qPrintable(record(sys_key(1))));
         const QStringList files = quick_save_paths();
         t.said << prompts.messages();
         file_close_all(document());

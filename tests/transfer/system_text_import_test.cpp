@@ -367,3 +367,22 @@ TEST_F(SystemTextImportTest, LinesOfTheOtherKindOfSystemAreReadAsTheSystemsKind)
         EXPECT_EQ(channel_lines(1, 0), c.lines) << c.bytes.data();
     }
 }
+
+// The first release wrote its channels in the format's own cells under its producer line, with
+// no mark: each channel's tone, NAC and lockout come from the format's cells, as that release
+// wrote them, the names by the format's rule.
+TEST_F(SystemTextImportTest, AFileOfTheFirstReleaseIsReadInTheFormatsCellsWithItsCodes) {
+    const ImportOutcome out =
+        import_system_text_file(fixture("last_version.qxf"), headers, doc.settings, doc.store);
+    EXPECT_TRUE(out.report.empty()) << out.report.message("x").toStdString();
+    EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kName), "County, North");
+    EXPECT_EQ(
+        channel_lines(1, 0),
+        (QStringList{"1,154.430000,North\tSouth,Off,NFM,CTCSS,100.0,Fire "
+                     "Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,CTCSS",
+                     "2,154.190000,Tac 2,On,FM,DCS,023,Fire "
+                     "Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,DCS",
+                     "3,155.000000,EMS,Off,AUTO,P25,293,Fire "
+                     "Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,NAC",
+                     "4,460.125000,PD,Off,FM,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off"}));
+}
