@@ -69,13 +69,17 @@ int ImportedKeys::row_of(int written_group, int written) const {
     return std::prev(it)->second;
 }
 
+bool ImportedKeys::is_system_key(const QString& text) {
+    return text.size() >= 7 && text[3] == u'-' && digits(QStringView(text).sliced(4, 3));
+}
+
 QString ImportedKeys::key(const QString& written, int system) const {
     const QStringView w(written);
     const auto number = [&w](qsizetype at) {
         const QStringView part = w.mid(at, 3);
         return digits(part) && part.size() == 3 ? part.toInt() : -1;
     };
-    if (w.size() < 7 || w[3] != u'-' || number(4) < 0) return written;
+    if (!is_system_key(written)) return written;
     const QStringView kind = w.first(4);
     if (kind == u"SYS-" && w.size() == 7) return sys_key(system);
     if ((kind == u"SIT-" || kind == u"MCP-") && w.size() == 11 && number(8) >= 0)

@@ -19,8 +19,10 @@ class ImportedKeys {
     void channel(int written, int made);
 
     // key of the written system, as the same object's key in system. An object the file did
-    // not carry gets a number no object of the new system has, after those it has.
+    // not carry gets a number no object of the new system has, after those it has. A text of no
+    // key of a system ("ABC-" and its three digits) comes back as it is.
     QString key(const QString& written, int system) const;
+    static bool is_system_key(const QString& text);
 
   private:
     int site_of(int written) const;

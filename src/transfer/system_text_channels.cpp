@@ -77,16 +77,7 @@ SquelchCode earlier_squelch_code(const QString& text, const QString& mode) {
 }  // namespace
 
 void SystemTextReader::channel(int number, const QStringList& f, bool conventional) {
-    ++n_;
-    if (!in_system(number)) return;
-    if (!dept_ok_) {
-        out_.report.add(number, qxf_reason::kNoDepartment);
-        return;
-    }
-    if (n_ > limits::kChannels) {
-        out_.report.add(number, qxf_reason::kPastRange);
-        return;
-    }
+    if (!counted(number, n_, dept_ok_, qxf_reason::kNoDepartment, limits::kChannels)) return;
     if (version_ >= kWholeRecordsVersion)
         if (const std::optional<int> row = number_in(f, qxf_position::kRow))
             keys_.channel(*row, n_);

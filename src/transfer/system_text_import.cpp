@@ -156,11 +156,12 @@ void Reader::system(int number, const QString& text, const QStringList& f) {
     site_ok_ = false;
     dept_ok_ = false;
     keys_.clear();
+    own_records_.clear();
     std::optional<QStringList> whole = whole_record(f, kFirstSystemCell, {"SIN"});
     // This program's files name the type as the store does, at its place; another producer's
     // by one of the format's names anywhere in the line. A type of another name in this
     // program's file is one a list held, kept as it stands.
-    const QString written_type = whole ? whole->value(system_field::kType) : quoted_field(f, 2);
+    const QString written_type = whole ? whole->value(system_field::kType) : cell(f, 2);
     std::optional<ImportedSystemType> type = own_ ? store_system_type(written_type) : std::nullopt;
     if (!type && !whole) type = system_text_type(text, written_type);
     if (!type && own_) type = stored_system_type(written_type);
@@ -248,17 +249,23 @@ void Reader::plan(int number, const QString& text) {
         st_.tv_data.set_text(node, clean_file_text(record));
 }
 
-void Reader::site_freq(int number, const QStringList& f) {
-    ++nnn_;
-    if (!in_system(number)) return;
-    if (!site_ok_) {
-        out_.report.add(number, qxf_reason::kNoSite);
-        return;
+bool Reader::counted(int number, int& counter, bool parent_ok, const QString& no_parent,
+                     int limit) {
+    ++counter;
+    if (!in_system(number)) return false;
+    if (!parent_ok) {
+        out_.report.add(number, no_parent);
+        return false;
     }
-    if (nnn_ > limits::kSiteFreqs) {
+    if (counter > limit) {
         out_.report.add(number, qxf_reason::kPastRange);
-        return;
+        return false;
     }
+    return true;
+}
+
+void Reader::site_freq(int number, const QStringList& f) {
+    if (!counted(number, nnn_, site_ok_, qxf_reason::kNoSite, limits::kSiteFreqs)) return;
     if (version_ >= kWholeRecordsVersion)
         if (const std::optional<int> written = number_in(f, kNumberCell))
             keys_.site_freq(*written, nnn_);
@@ -305,7 +312,9 @@ void Reader::bank(int number, const QStringList& f, bool trunked) {
 // (another producer's are its own settings, which the import passes over).
 void Reader::settings_record(int number, const QString& text, const QString& key) {
     if (version_ < kWholeRecordsVersion || !in_system(number)) return;
-    add(number, sys_key(sss_), key, clean_file_text(text.section(u',', 1)));
+    // The writer leaves out a record with nothing in it.
+    const QString record = clean_file_text(text.section(u',', 1));
+    if (!record.isEmpty()) add(number, sys_key(sss_), key, record);
 }
 
 // A record of the system that the format has no line for, under the parent it had: both keys
@@ -313,13 +322,18 @@ void Reader::settings_record(int number, const QString& text, const QString& key
 // that would go elsewhere than under this system is refused.
 void Reader::own_record(int number, const QStringList& f) {
     if (!own_ || !in_system(number)) return;
+    const QString written = cell(f, own_record_cell::kKey);
     const QString parent = keys_.key(cell(f, own_record_cell::kParent), sss_);
-    const QString key = keys_.key(cell(f, own_record_cell::kKey), sss_);
-    const TreeNode* above = st_.tv_data.find(parent);
-    const TreeNode* root = above;
-    while (root && root->parent) root = root->parent;
-    const bool own_key = key_system(key) == sss_ && !key.startsWith(QStringLiteral("SYS-"));
-    if (!above || !root || root->key != sys_key(sss_) || !own_key) {
+    const QString key = keys_.key(written, sss_);
+    // Under the system, one of its sites or a record of these lines; a system, site, site
+    // frequency or department has a line of its own.
+    const bool place = parent == sys_key(sss_) || own_records_.contains(parent) ||
+                       (parent.startsWith(QStringLiteral("SIT-")) && key_system(parent) == sss_);
+    const bool own_key =
+        ImportedKeys::is_system_key(written) && !key.startsWith(QStringLiteral("SYS-")) &&
+        !key.startsWith(QStringLiteral("SIT-")) && !key.startsWith(QStringLiteral("TFQ-")) &&
+        !key.startsWith(QStringLiteral("GRP-"));
+    if (!place || !own_key || !st_.tv_data.contains(parent)) {
         out_.report.add(number, qxf_reason::kNoPlace);
         return;
     }
@@ -327,7 +341,7 @@ void Reader::own_record(int number, const QStringList& f) {
     for (int i = own_record_cell::kFirstField; i < f.size(); ++i) fields << cell(f, i);
     if (is_kept_record_key(key) && fields.size() > kKeptAnchorField)
         fields[kKeptAnchorField] = keys_.key(fields[kKeptAnchorField], sss_);
-    add(number, parent, key, fields.join(u','));
+    if (add(number, parent, key, fields.join(u','))) own_records_.insert(key);
 }
 
 bool Reader::line(int number, const QString& text) {

@@ -3,6 +3,7 @@
 // parts, the lines of systems, sites and departments in system_text_import.cpp and those of
 // channels and talkgroups in system_text_channels.cpp.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -53,6 +54,9 @@ class SystemTextReader {
     bool add(int number, const QString& parent, const QString& key, const QString& text);
     // False, reported, while the line has no system to go to.
     bool in_system(int number);
+    // The line counted in counter: false, reported, while it has no system, or no parent
+    // (no_parent the reason), or is numbered past limit.
+    bool counted(int number, int& counter, bool parent_ok, const QString& no_parent, int limit);
     // A bank or channel line of the other kind than the system's, reported: it is read as one
     // of the system's kind.
     bool other_kind(int number, bool conventional_line);
@@ -101,6 +105,8 @@ class SystemTextReader {
     int version_ = 0;
     // The numbers of the written system's objects and of the new system's.
     ImportedKeys keys_;
+    // The keys of the system's records its own lines ("[ZormRecord]") added.
+    QSet<QString> own_records_;
     // Made at the first line of its kind that needs it: most files need one kind or none, and
     // a layout makes a string of every header name.
     const GridHeaders& headers_;
