@@ -101,8 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 group_file_path(s, g, list_settings().temp_folder), conventional, list_settings()));
         std::map<int, std::unique_ptr<FlexGrid>> grids;
         // As Quick Save gives them: the system's trunk and QGL records beside its own.
-        SystemTextSource source{get_record(sys_key(s), tree), get_record(trunk_key(s), tree),
-                                get_record(qgl_key(s), tree), {}};
+        SystemTextSource source{get_record(sys_key(s), tree),
+                                get_record(trunk_key(s), tree),
+                                get_record(qgl_key(s), tree),
+                                {}};
         for (int g : departments(s)) {
             auto& grid = grids[g];
             grid = std::make_unique<FlexGrid>();

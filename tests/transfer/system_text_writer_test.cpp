@@ -320,8 +320,8 @@ TEST_F(SystemTextWriterTest, RecordsKeptByTheirPlaceFollowTheirObjectsToTheirNew
 
     Departments d;
     const QString path = tmp_path("metro.qxf");
-    ASSERT_TRUE(save_qxf_file(path, 3, d.source(3, doc.settings, doc.store), headers,
-                              doc.settings, doc.store));
+    ASSERT_TRUE(save_qxf_file(path, 3, d.source(3, doc.settings, doc.store), headers, doc.settings,
+                              doc.store));
     const ImportOutcome out = import_system_text_file(path, headers, doc.settings, doc.store);
     EXPECT_TRUE(out.report.empty()) << out.report.message(path).toStdString();
     const int s = key_system(t.roots().back()->key);
@@ -330,8 +330,8 @@ TEST_F(SystemTextWriterTest, RecordsKeptByTheirPlaceFollowTheirObjectsToTheirNew
     n = 0;
     for (const auto& k : kept)
         EXPECT_EQ(record(QStringLiteral("XRC-%1-%2").arg(number).arg(++n, 4, 10, QChar(u'0'))),
-                  QStringLiteral("XRC,") + QString::fromLatin1(k.moved).replace("-s", "-" + number) +
-                      u',' + k.text)
+                  QStringLiteral("XRC,") +
+                      QString::fromLatin1(k.moved).replace("-s", "-" + number) + u',' + k.text)
             << k.anchor;
     // The record of the system, but for the list it belongs to, and every other record whole.
     EXPECT_EQ(record(sys_key(s)).section(u',', 0, -2), record(sys_key(3)).section(u',', 0, -2));
