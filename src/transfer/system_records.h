@@ -39,8 +39,9 @@ QString system_text_record(const ImportedSystemType& type, const QString& name);
 // The band plan record the importers add beside the sites and systems they make.
 QString imported_band_plan_record();
 
-// The site record's fields this program's own layout of a system text file holds after a
-// site line's format cells, in order (system_text_layout.h).
+// The site record's fields version 3 of this program's own layout of a system text file holds
+// after a site line's format cells, in order (system_text_layout.h); version 4 holds the whole
+// record there.
 inline constexpr int kOwnSiteFields[] = {
     site_field::kAvoid,      site_field::kModulation,   site_field::kMotBand,
     site_field::kEdacsType,  site_field::kLocationType, site_field::kAttenuator,
