@@ -38,7 +38,13 @@ std::optional<QString> filter_for(int mode, int code) {
         case kFormatMemory:
             return QStringLiteral("Zorm396/330 Files|*.mem|Zorm996/15 Files|*.m96|All Files|*.*");
         case kFormatCsvExport:
-            return QStringLiteral("Comma Separated Files (*.csv)|*.csv");
+            // Spreadsheets other than the old ones read UTF-8; an old one needs the mark, and
+            // Windows-1252 is what the scanner's own files hold.
+            return save ? QStringLiteral(
+                              "Comma Separated Files, UTF-8|*.csv|"
+                              "Comma Separated Files, UTF-8 with BOM|*.csv|"
+                              "Comma Separated Files, Windows-1252|*.csv")
+                        : QStringLiteral("Comma Separated Files (*.csv)|*.csv");
         case kFormatHpd:
             return save ? QStringLiteral(
                               "HPD Files|*.hpd|HPD Files (HP1 format)|*.hpd|"
@@ -61,8 +67,26 @@ std::optional<QString> filter_for(int mode, int code) {
 
 }  // namespace
 
+TextEncoding csv_export_encoding(int filter) {
+    switch (filter) {
+        case 2:
+            return TextEncoding::Utf8WithBom;
+        case 3:
+            return TextEncoding::Windows1252;
+        default:
+            return TextEncoding::Utf8;
+    }
+}
+
 QString show_file_dialog(int mode, int format_code, int use_start_folder,
                          const QString& start_folder, const QString& title, ListSettings& p) {
+    return show_file_dialog_choice(mode, format_code, use_start_folder, start_folder, title, p)
+        .path;
+}
+
+FileDialogChoice show_file_dialog_choice(int mode, int format_code, int use_start_folder,
+                                         const QString& start_folder, const QString& title,
+                                         ListSettings& p) {
     FileDialogRequest r;
     r.mode = mode == kDialogSave ? FileDialogRequest::Mode::Save : FileDialogRequest::Mode::Open;
     r.title = title;
@@ -95,10 +119,11 @@ QString show_file_dialog(int mode, int format_code, int use_start_folder,
     }
     r.filter_index = 1;
 
-    QString path = prompter().file_dialog(r);
-    if (path.isEmpty()) return QString();
+    FileDialogAnswer answer = prompter().file_dialog_answer(r);
+    QString& path = answer.path;
+    if (path.isEmpty()) return {};
     p.dialog_folder = QFileInfo(path).absolutePath();
     if (!r.default_extension.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += u'.' + r.default_extension;
-    return path;
+    return {path, answer.filter_index};
 }
