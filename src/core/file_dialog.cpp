@@ -1,7 +1,9 @@
 #include "core/file_dialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include "core/file_names.h"
 #include "core/list_settings.h"
 #include "platform/prompter.h"
 
@@ -65,6 +67,35 @@ std::optional<QString> filter_for(int mode, int code) {
     }
 }
 
+// The formats the program tells by their extension alone (the Open dialog lists only those
+// files, a start-up file is read as a profile by its ".pfl"): a name saved as one is the
+// file's name whole, dots and all, and only a final extension of the format is one.
+bool names_kept_whole(int code) {
+    return code == kFormatHpd || code == kFormatProfile;
+}
+
+// The path a save dialog's answer stands for: with the default extension added to a name
+// without one, and for a format that keeps names whole, to a name that does not end in it.
+QString named_path(const QString& path, const QString& extension, int format_code) {
+    if (extension.isEmpty()) return path;
+    if (format_code == kFormatHpd) return list_file_paths(path).list;
+    const bool has_one = names_kept_whole(format_code) ? has_extension(path, extension)
+                                                       : !QFileInfo(path).suffix().isEmpty();
+    return has_one ? path : path + u'.' + extension;
+}
+
+// The dialog asks before it replaces the file it returns, its default extension added only to
+// a name with none: a name it took for one with an extension of its own ("County v1.2"),
+// given the format's here, is a file it never asked about.
+bool replace_refused(const QString& answered, const QString& path) {
+    const bool dialog_added_none =
+        !QFileInfo(answered).suffix().isEmpty() || answered.endsWith(u'.');
+    if (path == answered || !dialog_added_none || !QFileInfo::exists(path)) return false;
+    return msg_box(QStringLiteral("%1 already exists.\rDo you want to replace it?")
+                       .arg(QDir::toNativeSeparators(path)),
+                   MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes;
+}
+
 }  // namespace
 
 TextEncoding csv_export_encoding(int filter) {
@@ -119,11 +150,13 @@ FileDialogChoice show_file_dialog_choice(int mode, int format_code, int use_star
     }
     r.filter_index = 1;
 
-    FileDialogAnswer answer = prompter().file_dialog_answer(r);
-    QString& path = answer.path;
-    if (path.isEmpty()) return {};
-    p.dialog_folder = QFileInfo(path).absolutePath();
-    if (!r.default_extension.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += u'.' + r.default_extension;
+    const FileDialogAnswer answer = prompter().file_dialog_answer(r);
+    const QString& answered = answer.path;
+    if (answered.isEmpty()) return {};
+    p.dialog_folder = QFileInfo(answered).absolutePath();
+    const QString path = named_path(answered, r.default_extension, format_code);
+    if (r.mode == FileDialogRequest::Mode::Save && r.overwrite_prompt &&
+        replace_refused(answered, path))
+        return {};
     return {path, answer.filter_index};
 }

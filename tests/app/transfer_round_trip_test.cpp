@@ -220,7 +220,8 @@ TEST_F(TransferMenusTest, TheLastReleasesQuickSaveFilesImportWithEverySetting) {
 }
 
 // Quick Save into a folder of a disk with no room left: told in a message box as Save tells
-// it, naming the first file and the system's reason, and nothing is said to be done.
+// it, naming every system not written with its file and the reason, and nothing is said to be
+// done.
 TEST_F(TransferMenusTest, QuickSaveOntoAFullDiskSaysSoInAMessageBox) {
     open_fixture_list();
     const QString folder = tmp_path("small");
@@ -238,10 +239,13 @@ TEST_F(TransferMenusTest, QuickSaveOntoAFullDiskSaysSoInAMessageBox) {
     });
     if (!answer) GTEST_SKIP() << "no file system of its own can be mounted here";
     const QString first = folder + QStringLiteral("/County Fire.qxf");
+    const QString second = folder + QStringLiteral("/Metro, Trunk.qxf");
     EXPECT_EQ(QString::fromUtf8(*answer),
               QStringLiteral("Error saving: ") + first +
-                  QStringLiteral("|There was an error saving this file: ") + first +
-                  QStringLiteral(" / No space left on device\r1 more system was not saved."));
+                  QStringLiteral("|These systems were not saved; each file stays as it was:\r"
+                                 "\"County Fire\": ") +
+                  first + QStringLiteral(" / No space left on device\r\"Metro, Trunk\": ") +
+                  second + QStringLiteral(" / No space left on device"));
 }
 
 TEST_F(TransferMenusTest, MemoryFileImportsThroughTheMenuAndTellsWhatItSkipped) {
