@@ -40,7 +40,13 @@ std::optional<QString> filter_for(int mode, int code) {
         case kFormatMemory:
             return QStringLiteral("Zorm396/330 Files|*.mem|Zorm996/15 Files|*.m96|All Files|*.*");
         case kFormatCsvExport:
-            return QStringLiteral("Comma Separated Files (*.csv)|*.csv");
+            // Spreadsheets other than the old ones read UTF-8; an old one needs the mark, and
+            // Windows-1252 is what the scanner's own files hold.
+            return save ? QStringLiteral(
+                              "Comma Separated Files, UTF-8|*.csv|"
+                              "Comma Separated Files, UTF-8 with BOM|*.csv|"
+                              "Comma Separated Files, Windows-1252|*.csv")
+                        : QStringLiteral("Comma Separated Files (*.csv)|*.csv");
         case kFormatHpd:
             return save ? QStringLiteral(
                               "HPD Files|*.hpd|HPD Files (HP1 format)|*.hpd|"
@@ -92,8 +98,26 @@ bool replace_refused(const QString& answered, const QString& path) {
 
 }  // namespace
 
+TextEncoding csv_export_encoding(int filter) {
+    switch (filter) {
+        case 2:
+            return TextEncoding::Utf8WithBom;
+        case 3:
+            return TextEncoding::Windows1252;
+        default:
+            return TextEncoding::Utf8;
+    }
+}
+
 QString show_file_dialog(int mode, int format_code, int use_start_folder,
                          const QString& start_folder, const QString& title, ListSettings& p) {
+    return show_file_dialog_choice(mode, format_code, use_start_folder, start_folder, title, p)
+        .path;
+}
+
+FileDialogChoice show_file_dialog_choice(int mode, int format_code, int use_start_folder,
+                                         const QString& start_folder, const QString& title,
+                                         ListSettings& p) {
     FileDialogRequest r;
     r.mode = mode == kDialogSave ? FileDialogRequest::Mode::Save : FileDialogRequest::Mode::Open;
     r.title = title;
@@ -126,12 +150,13 @@ QString show_file_dialog(int mode, int format_code, int use_start_folder,
     }
     r.filter_index = 1;
 
-    const QString answered = prompter().file_dialog(r);
-    if (answered.isEmpty()) return QString();
+    const FileDialogAnswer answer = prompter().file_dialog_answer(r);
+    const QString& answered = answer.path;
+    if (answered.isEmpty()) return {};
     p.dialog_folder = QFileInfo(answered).absolutePath();
     const QString path = named_path(answered, r.default_extension, format_code);
     if (r.mode == FileDialogRequest::Mode::Save && r.overwrite_prompt &&
         replace_refused(answered, path))
-        return QString();
-    return path;
+        return {};
+    return {path, answer.filter_index};
 }

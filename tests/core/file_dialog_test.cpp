@@ -24,7 +24,12 @@ TEST_F(FileDialogTest, EachFormatCodeOffersItsFilter) {
         {1,
          7,
          {{"Zorm396/330 Files", "*.mem"}, {"Zorm996/15 Files", "*.m96"}, {"All Files", "*.*"}}},
-        {2, 11, {{"Comma Separated Files (*.csv)", "*.csv"}}},
+        {1, 11, {{"Comma Separated Files (*.csv)", "*.csv"}}},
+        {2,
+         11,
+         {{"Comma Separated Files, UTF-8", "*.csv"},
+          {"Comma Separated Files, UTF-8 with BOM", "*.csv"},
+          {"Comma Separated Files, Windows-1252", "*.csv"}}},
         {1, 14, {{"HPD Files", "*.hpd"}}},
         {2,
          14,
@@ -161,4 +166,31 @@ TEST_F(FileDialogTest, ADottedNamesListFileIsReplacedOnlyOnYes) {
         EXPECT_TRUE(prompts.messages().isEmpty()) << typed;
     }
     EXPECT_EQ(prompts.pending(), 0u);
+}
+
+// The CSV save offers its encodings as filters; the one chosen comes back with the path, and a
+// name typed without an extension gets ".csv" whichever is chosen.
+TEST_F(FileDialogTest, TheCsvSaveGivesTheEncodingChosenWithThePath) {
+    const struct {
+        const char* filter;  // "" leaves the one preselected
+        TextEncoding encoding;
+    } cases[] = {
+        {"", TextEncoding::Utf8},
+        {"Comma Separated Files, UTF-8", TextEncoding::Utf8},
+        {"Comma Separated Files, UTF-8 with BOM", TextEncoding::Utf8WithBom},
+        {"Comma Separated Files, Windows-1252", TextEncoding::Windows1252},
+    };
+    for (const auto& c : cases) {
+        prompts.clear();
+        prompts.answer_file("/x/list", QString::fromLatin1(c.filter));
+        const FileDialogChoice choice =
+            show_file_dialog_choice(kDialogSave, kFormatCsvExport, 0, "", "", list_settings());
+        EXPECT_EQ(choice.path, QStringLiteral("/x/list.csv")) << c.filter;
+        EXPECT_EQ(csv_export_encoding(choice.filter), c.encoding) << c.filter;
+    }
+    prompts.clear();
+    prompts.answer_file(QString(), QString());
+    EXPECT_EQ(
+        show_file_dialog_choice(kDialogSave, kFormatCsvExport, 0, "", "", list_settings()).path,
+        QString());
 }
