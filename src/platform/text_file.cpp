@@ -242,6 +242,17 @@ QByteArray text_lines_bytes(const QStringList& lines) {
     return out;
 }
 
+QByteArray text_lines_bytes(const QStringList& lines, TextEncoding encoding) {
+    if (encoding == TextEncoding::Windows1252) return text_lines_bytes(lines);
+    QByteArray out =
+        encoding == TextEncoding::Utf8WithBom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (const QString& l : lines) {
+        out += l.toUtf8();
+        out += "\r\n";
+    }
+    return out;
+}
+
 bool write_text_lines(FileKind kind, const QString& path, const QStringList& lines,
                       FileWriteError* error) {
     return write_file_bytes(kind, path, text_lines_bytes(lines), error);

@@ -126,6 +126,13 @@ using KeptFilesWatch = void (*)(qsizetype placed);
 void set_kept_files_watch(KeptFilesWatch watch);
 // The bytes of lines as write_text_lines writes them.
 QByteArray text_lines_bytes(const QStringList& lines);
+// The encodings a file written for other programs can take; the program's own files are
+// Windows-1252.
+enum class TextEncoding { Utf8, Utf8WithBom, Windows1252 };
+// The same lines, each ended by CR LF, in encoding; UTF-8 with BOM begins with its byte-order
+// mark, which old spreadsheet programs need to tell UTF-8. In Windows-1252 a character the code
+// page cannot hold becomes "?".
+QByteArray text_lines_bytes(const QStringList& lines, TextEncoding encoding);
 // Copies a file a piece at a time (a card's recordings and database can be larger than
 // memory); the target is replaced only once every byte arrived. error as above.
 bool copy_file_streamed(const QString& from, const QString& to, FileWriteError* error = nullptr);

@@ -99,6 +99,22 @@ TEST_F(TransferTest, NamesLoseHpdAndFallBack) {
               QStringList({"Police=f_000003.hpd", "New System=f_000005.hpd"}));
 }
 
+// Only a final ".hpd", in any letter case, is the file's extension; the dots before it are the
+// name's.
+TEST(UploadListNameTest, ANameLosesOnlyAFinalHpd) {
+    const struct {
+        const char* name;
+        const char* file;
+        const char* written;
+    } cases[] = {
+        {"County v1.2.hpd", "", "County v1.2"}, {"County v1.2.HPD", "", "County v1.2"},
+        {"County v1.2", "", "County v1.2"},     {"a.hpd.b", "", "a.hpd.b"},
+        {"", "Police v2.Hpd", "Police v2"},     {"", "", "New System"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(upload_list_name(c.name, c.file), QString::fromLatin1(c.written)) << c.name;
+}
+
 TEST_F(TransferTest, UnsavedSystemsRowWritesOnlySystemsOfNoList) {
     card_with_lists();
     open_list("card/list_a.hpd", "Listed");
