@@ -147,7 +147,7 @@ void reset_for_empty_store(ListSettings& p, ShellState& s) {
     p.current_system = 0;
     p.current_group = 0;
     if (s.hooks.hide_forms) s.hooks.hide_forms();
-    if (mdi_editor_patrol* w = main_window(s)) w->set_lbl_sys(QString());
+    if (mdi_editor_patrol* w = main_window(s)) w->clear_selection_labels();
 }
 
 }  // namespace

@@ -240,7 +240,7 @@ void frm_dbase_superedit::open_sentinel_base() {
     if (!refused.isEmpty()) msg_box(refused + u'.');
     if (!states) {
         Combo1->setCurrentIndex(-1);
-        msg_box(QStringLiteral("US Database not found, please install Sentinel software first"));
+        msg_box(missing_database_text(folder, QStringLiteral("choose \"Database in Scanner\"")));
         return;
     }
     fill_states(*states);

@@ -1,5 +1,6 @@
 #include "card/sentinel_index.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "card/card_files.h"
@@ -68,6 +69,13 @@ std::vector<SentinelState> parse_state_list(QByteArrayView bytes) {
         states.push_back({decode_ansi(tab_field(line, kStateNameField)), number});
     }
     return states;
+}
+
+QString missing_database_text(const QString& db_folder, const QString& other_way) {
+    return QStringLiteral(
+               "No database was found in %1\n\nCopy the files of the folder "
+               "BCDx36HP/HPDB on the scanner's card into that folder, or %2.")
+        .arg(QDir::toNativeSeparators(db_folder), other_way);
 }
 
 StateListRead read_state_list(const QString& db_folder) {

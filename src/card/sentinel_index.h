@@ -36,3 +36,8 @@ struct StateListRead {
 
 // Reads "HPDB.cfg" of the database folder, its name in any letter case.
 StateListRead read_state_list(const QString& db_folder);
+
+// What a window says when db_folder holds no database: where it was looked for and how it gets
+// there on this desktop (the database's files copied from the scanner's card), followed by
+// other_way, the window's own way around it ("choose a state file with Browse").
+QString missing_database_text(const QString& db_folder, const QString& other_way);

@@ -232,8 +232,9 @@ void frm_patrol::Command2_Click() {
                    : scanner_not_found_text(chosen_card_root(sessions_.card, sessions_.settings)));
     // Found or not: another card may be chosen without reopening the window.
     choose_folder_button->show();
+    // Boxes already shown name the places of this detection, not of the one before.
+    if (!r.found || !Check10[1]->isHidden() || !Check10[2]->isHidden()) show_place_boxes();
     if (!r.found) {
-        show_place_boxes();
         Command2->setEnabled(true);
         return;
     }

@@ -181,7 +181,8 @@ void frm_patrol::build_status_line(QBoxLayout* main) {
     bottom->addWidget(Command6[4]);
     main->addLayout(bottom);
     // Below the window's area as designed: only the keyboard focus reaches it.
-    Command15 = button(QStringLiteral("Command15"), this);
+    Command15 = button(QStringLiteral("All service types and quick keys on in the profile"), this);
+    Command15->setObjectName(QStringLiteral("Command15"));
     Command15->setFixedSize(1, 1);
     Command15->setFlat(true);
     main->addWidget(Command15);

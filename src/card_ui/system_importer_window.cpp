@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "card/sentinel_index.h"
 #include "card/system_importer.h"
 #include "core/file_dialog.h"
 #include "core_ui/list_view_helpers.h"
@@ -24,19 +25,19 @@
 #include "platform/numbers.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
+#include "platform_ui/node_tree_model.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
 #include "shell/windows.h"
+#include "store/node_keys.h"
 #include "store/store_state.h"
 
 namespace {
 
 const QString kWindowName = QStringLiteral("frm_system_importer");
 const QString kPrompt = QStringLiteral(" << Select File  >> ");
-const QString kNotFound =
-    QStringLiteral("Database or Sentinel not found, please install Sentinel software first");
 
 // Twips of the window's measures.
 constexpr int kWindowWidth = 8325;
@@ -74,6 +75,14 @@ QTreeWidget* make_list(QWidget* parent) {
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     return list;
+}
+
+// The keys of the store's systems, in store order.
+QStringList system_keys(const NodeTree& data) {
+    QStringList keys;
+    for (const TreeNode* n : data.roots())
+        if (n->key.startsWith(QStringLiteral("SYS-"))) keys << n->key;
+    return keys;
 }
 
 }  // namespace
@@ -173,7 +182,11 @@ void frm_system_importer::Command9_Click() {
     Combo1->setCurrentIndex(read.status == StateListRead::Status::Missing ? -1 : 0);
     shown_state_ = 0;
     // Without a state to choose the user is told so, whatever kept the states away.
-    if (states_.empty()) msg_box(read.refused.isEmpty() ? kNotFound : read.refused + u'.');
+    if (states_.empty())
+        msg_box(read.refused.isEmpty()
+                    ? missing_database_text(shell_.sentinel_db_folder,
+                                            QStringLiteral("choose a state file with Browse"))
+                    : read.refused + u'.');
 }
 
 void frm_system_importer::Combo1_Click() {
@@ -260,6 +273,7 @@ void frm_system_importer::Command1_Click() {
     }
     // The reader lets events run between records: nothing here may change meanwhile.
     const QPointer<frm_system_importer> self(this);
+    const QStringList before = system_keys(list_.store.tv_data);
     set_busy(true);
     const ReadResult result =
         read_hpd_file(list_.document(), path, list_.store.tv_data, 0, 0, ReadMode::Normal);
@@ -273,7 +287,27 @@ void frm_system_importer::Command1_Click() {
     // A chosen system lost its last record to a cut file: the user must know it is missing.
     if (const auto& cut = store_.cut_record(); cut && chosen.contains(cut->key.system))
         msg_box(cut_record_message(cut->line, cut->issue));
+    show_imported_systems(before);
     if (close_held_) close();
+}
+
+void frm_system_importer::show_imported_systems(const QStringList& before) {
+    QStringList added = system_keys(list_.store.tv_data);
+    for (const QString& key : before) added.removeOne(key);
+    if (added.isEmpty()) {
+        msg_box(QStringLiteral("No system was added."));
+        return;
+    }
+    // The browser opens the branch that holds them and shows the first.
+    NodeTree& tv = shell_.TreeView2;
+    TreeNode* unsaved = tv.find(fav_key(0));
+    tv.set_expanded(unsaved, true);
+    if (mdi_editor_patrol* w = main_window(shell_))
+        if (TreeNode* first = tv.find(added.first()); first && w->TreeView2())
+            w->TreeView2()->scrollTo(w->TreeView2()->node_model()->index_of(first));
+    msg_box(added.size() == 1
+                ? QStringLiteral("1 system added under Unsaved Systems.")
+                : QStringLiteral("%1 systems added under Unsaved Systems.").arg(added.size()));
 }
 
 void frm_system_importer::Command2_Click() {

@@ -65,6 +65,9 @@ class frm_system_importer : public QDialog {
   private:
     void fill_system_list(QTreeWidget* list, const std::vector<SentinelSystem>& systems);
     void set_busy(bool on);
+    // Says how many systems the import added, the store's systems before given, and opens the
+    // browser's branch that holds them.
+    void show_imported_systems(const QStringList& before);
 
     ListSession& list_;
     ShellState& shell_;

@@ -60,6 +60,16 @@ void play_alert_sound(int n) {
 
 namespace {
 
+// What Help > Manual says when the folder cannot be shown either (no file manager): the
+// manual's path alone on its line, for the user to select and copy into a program of their own.
+void folder_not_shown(const QString& path) {
+    msg_box(QStringLiteral("The folder could not be shown either: the desktop has no file "
+                           "manager.\n\nOpen the manual with a program of your own; its path, "
+                           "to select and copy:\n\n%1")
+                .arg(path),
+            MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Manual"));
+}
+
 // What Help > Manual says when the desktop cannot show the manual: where the file is (or was
 // looked for), and, where it is there, an offer to open its folder in the file manager, from
 // which the user can open it with any program.
@@ -80,7 +90,8 @@ void manual_not_shown(const QString& path) {
                                "Open its folder?")
                     .arg(path),
                 MsgButtons::YesNo, MsgIcon::Information, title);
-    if (answer == MsgAnswer::Yes) url_opener().open_url(QUrl::fromLocalFile(folder));
+    if (answer == MsgAnswer::Yes)
+        url_opener().open_file(QUrl::fromLocalFile(folder), [path] { folder_not_shown(path); });
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ void play_alert_sound(int n);
 
 // Shows the user manual with the program the desktop has for PDF files; when nothing shows
 // it (no launcher, no such program, no file), a message says where the manual is and offers to
-// open its folder.
+// open its folder; when that cannot be shown either, a last message gives the manual's path to
+// copy.
 void open_manual();
 // The same for the manual at path (open_manual gives the program's own).
 void show_manual_file(const QString& path);

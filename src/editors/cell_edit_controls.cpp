@@ -72,7 +72,7 @@ CellEditControls::CellEditControls(QWidget* window, GridEditorHost* host,
         w->installEventFilter(this);
     }
     connect(txt_conv, &QLineEdit::textChanged, this, [this](const QString& text) {
-        status_panel(sessions_, 1, QStringLiteral("#:") + QString::number(text.size()));
+        status_panel(sessions_, 1, typed_length_text(text.size()));
         edit_text->setText(text);
     });
     connect(cmb_conv, &QComboBox::activated, this, [this] { cmb_conv_Click(); });
@@ -383,6 +383,11 @@ void focus_trap_step(GridState& g, bool forward) {
     FlexGrid* grid = g.current_grid;
     if (!grid || !grid->Visible() || g.cell_edit_done == 1) return;
     g_step_cell(grid, forward);
+}
+
+QString typed_length_text(qsizetype length) {
+    return QString::number(length) +
+           (length == 1 ? QStringLiteral(" character") : QStringLiteral(" characters"));
 }
 
 void record_column_widths(ListSettings& settings, const FlexGrid& grid) {

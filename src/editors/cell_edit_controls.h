@@ -139,6 +139,9 @@ void without_cell_entry(ShellState& s, F&& f) {
 // edit has just ended or without a visible current grid.
 void focus_trap_step(GridState& g, bool forward);
 
+// The length of a name or cell text being typed, as the status bar shows it: "13 characters".
+QString typed_length_text(qsizetype length);
+
 // The widths of columns 1 to the last into the column-width table as kind 0 (a column headed
 // "hiddensort" as 0).
 void record_column_widths(ListSettings& settings, const FlexGrid& grid);

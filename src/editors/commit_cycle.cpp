@@ -351,7 +351,11 @@ void install_commit_cycle(const EditorSessions& es) {
     };
     s.hooks.unit_id_grid = [es] { return &uid_editor(es).grid(); };
     s.hooks.list_file_shown = [es](int list) { fav_editor(es).show_list_file(list); };
-    s.hooks.empty_department_grids = [es] { dept_editor(es).open_tmpfile(-1, -1); };
+    s.hooks.empty_department_grids = [es] {
+        dept_editor(es).open_tmpfile(-1, -1);
+        // With the lists closed the editor's tabs name no department of anything open.
+        if (es.list.store.tv_data.empty()) dept_editor(es).forget_departments();
+    };
     es.grid.active_site_grid = [es]() -> FlexGrid* {
         return es.family.state.current_site_grid >= 0 ? &site_editor(es).grid() : nullptr;
     };

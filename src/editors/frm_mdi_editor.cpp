@@ -152,8 +152,8 @@ QString frm_mdi_editor::tab_key(int index) const {
 void frm_mdi_editor::update_tabcaption() {
     const int system = sessions_.list.settings.current_system;
     if (system < 0) return;
+    remove_tabs();
     rebuilding_tabs_ = true;
-    while (TabStrip1->count() > 0) TabStrip1->removeTab(0);
     const GroupTable& table = sessions_.list.store.group_table;
     for (int g = 0; g <= sessions_.list.settings.max_groups; ++g) {
         if (!table.row(system, g).in_use) continue;
@@ -164,6 +164,20 @@ void frm_mdi_editor::update_tabcaption() {
     for (int i = 0; i < TabStrip1->count(); ++i)
         if (tab_key(i) == sessions_.shell.current_group_key) TabStrip1->setCurrentIndex(i);
     rebuilding_tabs_ = false;
+}
+
+void frm_mdi_editor::remove_tabs() {
+    rebuilding_tabs_ = true;
+    while (TabStrip1->count() > 0) TabStrip1->removeTab(0);
+    rebuilding_tabs_ = false;
+}
+
+void frm_mdi_editor::forget_departments() {
+    remove_tabs();
+    binding_ = true;
+    grp_text_box->clear();
+    grp_text_box->setToolTip(QString());
+    binding_ = false;
 }
 
 bool frm_mdi_editor::select_tab(const QString& key) {
@@ -348,7 +362,7 @@ void frm_mdi_editor::grp_text_Change(int group) {
     if (!text.isEmpty()) {
         if (shown)
             grp_text_box->setToolTip(QStringLiteral("# chars: ") + QString::number(text.size()));
-        status_panel(sessions_.shell, 1, QStringLiteral("#:") + QString::number(text.size()));
+        status_panel(sessions_.shell, 1, typed_length_text(text.size()));
     }
     const QString key = tab_key_for(group);
     for (int i = 0; i < TabStrip1->count(); ++i)

@@ -165,6 +165,10 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     void vul_group(int system, int group);
     // One tab per department of the current system, named after it.
     void update_tabcaption();
+    // Removes every department's tab.
+    void remove_tabs();
+    // With the lists closed: no tab, and the name box holds no department's name.
+    void forget_departments();
     // Selects the tab keyed key as a click does; false when no tab has that key.
     bool select_tab(const QString& key);
     // Shows department group of the current system as a click on its tab does.

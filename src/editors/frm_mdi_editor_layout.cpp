@@ -82,7 +82,14 @@ QWidget* frm_mdi_editor::build_panel() {
     g->addWidget(fl_label, 1, 2);
     g->addWidget(d_filter_box, 1, 3);
     auto* location = new QHBoxLayout;
-    for (QLineEdit* box : {txt_lat_box, txt_long_box, txt_range_box}) location->addWidget(box);
+    const std::pair<const char*, QLineEdit*> places[] = {
+        {"Latitude:", txt_lat_box}, {"Longitude:", txt_long_box}, {"Range:", txt_range_box}};
+    for (const auto& [caption, box] : places) {
+        auto* label = new QLabel(QString::fromLatin1(caption), panel);
+        label->setBuddy(box);
+        location->addWidget(label);
+        location->addWidget(box);
+    }
     g->addLayout(location, 2, 1, 1, 3);
 
     auto* buttons = new QHBoxLayout;

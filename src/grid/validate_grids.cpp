@@ -28,9 +28,9 @@ void valideer_procedure(const GridSessions& s) {
     for (int i = 0; i <= sh.num_bank_grids; ++i) {
         check(work ? work->conv_grid(i) : nullptr);
         if (sh.has_trunk_grids) check(work ? work->trunk_grid(i) : nullptr);
-        if (GridMainHost* main = main_form_host(sh, s.main_host))
-            main->set_status_panel(1, QStringLiteral("Validate") + QString::number(i));
     }
+    if (GridMainHost* main = main_form_host(sh, s.main_host))
+        main->set_status_panel(1, QStringLiteral("Values checked"));
     QGuiApplication::restoreOverrideCursor();
     report_rejected(QStringLiteral("These values could not be read and were kept as entered "
                                    "(marked in the grid):"),

@@ -38,6 +38,8 @@ class QtPrompter final : public Prompter {
         QMessageBox box(parent());
         box.setText(text);
         box.setWindowTitle(title);
+        // A path or a failure told here can be selected and copied into another program.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
         switch (icon) {
             case MsgIcon::None:
                 box.setIcon(QMessageBox::NoIcon);

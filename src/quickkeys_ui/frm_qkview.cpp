@@ -117,7 +117,7 @@ frm_qkview::~frm_qkview() = default;
 
 void frm_qkview::set_key_captions() {
     for (int n = 0; n < quick_key::kKeyLists; ++n)
-        Label1[size_t(n)]->setText(QStringLiteral("QuickKey:") +
+        Label1[size_t(n)]->setText(QStringLiteral("QuickKey: ") +
                                    QString::number(editor_->list_key(n)));
 }
 

@@ -68,8 +68,7 @@ void init_all_procedure(const ShellSessions& given) {
     empty_department_grids(s);
     mdi_editor_patrol* w = main_window(s);
     if (w) {
-        w->set_lbl_sys(QString());
-        w->lbl_hpd->clear();
+        w->clear_selection_labels();
         w->enable_unit_id_commands(false);
     }
     // The profile lines and the records each list kept before its first system go too.

@@ -274,6 +274,11 @@ void mdi_editor_patrol::set_lbl_sys(const QString& text) {
     lbl_sys->setToolTip(text);
 }
 
+void mdi_editor_patrol::clear_selection_labels() {
+    set_lbl_sys(QString());
+    for (QLabel* l : {lbl_grp, lbl_site, lbl_hpd}) l->clear();
+}
+
 void mdi_editor_patrol::Command5_Click() {
     List6->clear();
     for (int i = 1; i <= 99; ++i) {

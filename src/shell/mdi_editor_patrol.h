@@ -41,6 +41,8 @@ class mdi_editor_patrol : public QMainWindow {
     void set_status_panel(int panel, const QString& text);  // StatusBar1 panels 1 to 5
     // The active system's label; its tooltip always repeats it, for names too long to show.
     void set_lbl_sys(const QString& text);
+    // Empties the four labels under the browser: with no list open nothing is selected.
+    void clear_selection_labels();
     // The list's file in the caption and "Active HPD:" (list 0: the systems of no list).
     void show_list_file(int list);
     QString status_panel(int panel) const;

@@ -70,10 +70,9 @@ frm_csvimport::frm_csvimport(const TransferSessions& s, QWidget* parent)
     SSTab2 = new QTabWidget(central);
     SSTab2->addTab(build_filter_tab(), QStringLiteral("File Open Filter Options:"));
     SSTab2->addTab(build_cell_tab(), QStringLiteral("Filters:"));
-    SSTab2->addTab(new QWidget, QStringLiteral("N/A"));
     SSTab2->addTab(build_import_tab(), QStringLiteral("Import Into Department:"));
     connect(SSTab2, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == 3) refresh_import_fields();
+        if (tab == kImportTab) refresh_import_fields();
     });
     SSTab2->setStyleSheet(QStringLiteral("QTabWidget { background: rgb(192, 255, 255); }"));
     layout->addWidget(SSTab2);

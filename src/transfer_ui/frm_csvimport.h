@@ -51,6 +51,8 @@ class frm_csvimport : public QMainWindow {
     QPushButton* cmd_import = nullptr;
     QLineEdit* Text7 = nullptr;  // the in-cell editor
     QTabWidget* SSTab2 = nullptr;
+    // SSTab2's tabs: the file options, the cell filters, the import into a department.
+    static constexpr int kImportTab = 2;
     QMenu* ppop = nullptr;
     QTimer* Timer1 = nullptr;
     int sort_toggle = 0;

@@ -234,7 +234,7 @@ void frm_csvimport::mnu_import_Click() {
         return f.header == key && f.column > 0;
     });
     if (!has_key) {
-        SSTab2->setCurrentIndex(3);
+        SSTab2->setCurrentIndex(kImportTab);
         msg_box(QStringLiteral("Please choose the column that holds the ") +
                 (place.talkgroups ? QStringLiteral("talkgroups") : QStringLiteral("frequencies")) +
                 QStringLiteral(" on the tab \"Import Into Department:\" first."));

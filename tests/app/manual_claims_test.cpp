@@ -78,17 +78,16 @@ TEST_F(ManualClaimsTest, TheSettingsAreSavedOnOkAndCancelLeavesThem) {
     EXPECT_NE(get_setting(key, "x", "options"), before) << "OK did not save";
 }
 
-// The recorder page keeps its notes; the manual says what they stand for on this desktop, and
-// the folder it names is the one the recordings go to.
+// The recorder page's notes and the manual name the folder the recordings go to, and the
+// desktop's sound input the recorder takes.
 TEST_F(ManualClaimsTest, TheRecorderNotesAndTheManualNameOneFolder) {
     const QString manual = manual_text();
-    for (const char* note : {"Audio is stored in My Scanner Audio folder under My Documents.",
-                             "Recorder uses the default windows audio device."}) {
-        EXPECT_TRUE(recorder_info_text().contains(QString::fromLatin1(note))) << note;
-        EXPECT_TRUE(manual.contains(QStringLiteral("\"%1\" means").arg(note))) << note;
-    }
-    EXPECT_TRUE(
-        manual.contains("means the folder `~/Documents/My Scanner Recordings/<edition>/audio`"));
+    EXPECT_TRUE(recorder_info_text().contains(
+        "Audio is stored under ~/Documents/My Scanner Recordings, unless Use Custom Path is on."));
+    EXPECT_TRUE(recorder_info_text().contains("Recorder uses the desktop's default sound input."));
+    EXPECT_TRUE(manual.contains(
+        "The recordings go to the folder `~/Documents/My Scanner Recordings/<edition>/audio`"));
+    EXPECT_TRUE(manual.contains("the recorder takes the desktop's default sound input"));
     EXPECT_TRUE(
         manual.contains("| recordings of the virtual control | `~/Documents/My Scanner "
                         "Recordings/<edition>/audio` |"));

@@ -113,6 +113,16 @@ bool visit_opened(const QString& name, const std::function<void()>& open,
 
 }  // namespace
 
+QStringList walk_registered_windows(const WindowVisit& visit) {
+    QStringList missing;
+    for (const QString& name : registered_windows()) {
+        if (!visit_opened(
+                name, [&] { show_window(name, false); }, visit))
+            missing << name;
+    }
+    return missing;
+}
+
 QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
     QStringList missing;
     app.open_fixture_list();
@@ -164,11 +174,7 @@ QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
         else
             missing << QStringLiteral("frm_mdi_siteedit.new_") + slug;
     }
-    for (const QString& name : registered_windows()) {
-        if (!visit_opened(
-                name, [&] { show_window(name, false); }, visit))
-            missing << name;
-    }
+    missing << walk_registered_windows(visit);
     const auto dialog = [&](const QString& name, auto make) {
         if (!visit_opened(
                 name, [&] { make(); }, visit))
@@ -180,7 +186,8 @@ QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
     dialog(QStringLiteral("frm_csvimport.import_tab"), [] {
         show_window(QStringLiteral("frm_csvimport"), false);
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* w = qobject_cast<frm_csvimport*>(top)) w->SSTab2->setCurrentIndex(3);
+            if (auto* w = qobject_cast<frm_csvimport*>(top))
+                w->SSTab2->setCurrentIndex(frm_csvimport::kImportTab);
     });
     dialog(QStringLiteral("frm_options"), [] {
         frm_options dlg(main_window()->sessions(), main_window());

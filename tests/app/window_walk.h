@@ -18,3 +18,7 @@ using WindowVisit = std::function<void(const QString& name, QWidget* window)>;
 // Opens the small fixture list, then shows every window in turn and calls visit while it is
 // shown. Returns the names it could not show (a registered window that opened nothing).
 QStringList walk_windows(AppTest& app, const WindowVisit& visit);
+
+// Shows every registered window in turn, as it opens over what the program holds now, and
+// calls visit while it is shown. Returns the names it could not show.
+QStringList walk_registered_windows(const WindowVisit& visit);

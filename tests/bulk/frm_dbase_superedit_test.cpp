@@ -79,7 +79,9 @@ TEST_F(DatabaseWindowTest, SentinelChoiceWithoutADatabase) {
     save_setting("dbase", "True", "bulkedit");
     auto w = open();
     EXPECT_EQ(prompts.messages(),
-              QStringList{"US Database not found, please install Sentinel software first"});
+              QStringList{"No database was found in " + shell().sentinel_db_folder +
+                          "\n\nCopy the files of the folder BCDx36HP/HPDB on the scanner's card "
+                          "into that folder, or choose \"Database in Scanner\"."});
     EXPECT_EQ(items(w->Combo1), QStringList{" << Select File  >> "});
     EXPECT_EQ(w->Combo1->currentIndex(), -1);
     EXPECT_TRUE(w->Command6->isHidden());

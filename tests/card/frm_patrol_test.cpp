@@ -105,6 +105,27 @@ TEST_F(PatrolTest, NoCardNamesThePlacesProbedAndTheCardFolderChosen) {
     }
 }
 
+// A box shown names the places of the last detection: choosing another card folder, one that
+// holds a card, renames the box that named the folder chosen before.
+TEST_F(PatrolTest, ThePlaceBoxesNameTheCardFolderChosenLast) {
+    const QString empty = tmp_path("empty");
+    QDir().mkpath(empty);
+    const QString other = other_card();
+    volumes.roots = {volume("a")};
+    auto w = open(0, false);
+    prompts.answer_folder(empty);
+    w->choose_card_folder();
+    ASSERT_FALSE(w->scanner_detected());
+    EXPECT_EQ(w->Check10[2]->toolTip(), "include the card folder chosen, " + empty);
+
+    prompts.answer_folder(other);
+    w->choose_card_folder();
+    ASSERT_TRUE(w->scanner_detected());
+    EXPECT_FALSE(w->Check10[2]->isHidden());
+    EXPECT_EQ(w->Check10[2]->toolTip(), "include the card folder chosen, " + other);
+    EXPECT_EQ(w->Check10[1]->toolTip(), "include " + volume("a"));
+}
+
 TEST_F(PatrolTest, DetectionFillsTheCardListAndTheSelector) {
     const QString root = card_with_lists();
     auto w = open(0);

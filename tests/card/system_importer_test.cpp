@@ -125,8 +125,12 @@ TEST_F(SystemImporterTest, MenuCommitsEditorsAndOpensTheWindowWithoutWaiting) {
 }
 
 TEST_F(SystemImporterTest, MissingOrEmptyDatabaseIsReported) {
-    const QString kNotFound =
-        "Database or Sentinel not found, please install Sentinel software first";
+    // Where the database was looked for, and what a user of this desktop does about it.
+    const auto not_found = [](const QString& folder) {
+        return "No database was found in " + folder +
+               "\n\nCopy the files of the folder BCDx36HP/HPDB on the scanner's card into that "
+               "folder, or choose a state file with Browse.";
+    };
     struct Case {
         const char* what;
         std::function<void()> prepare;
@@ -145,7 +149,8 @@ TEST_F(SystemImporterTest, MissingOrEmptyDatabaseIsReported) {
         c.prepare();
         frm_system_importer* w = open_window();
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(prompts.messages(), QStringList({kNotFound})) << c.what;
+        EXPECT_EQ(prompts.messages(), QStringList({not_found(shell().sentinel_db_folder)}))
+            << c.what;
         EXPECT_EQ(combo_items(w->Combo1), QStringList({" << Select File  >> "})) << c.what;
         EXPECT_EQ(w->Combo1->currentIndex(), c.selected) << c.what;
         // Browse still reads a state file.

@@ -266,7 +266,7 @@ TEST_F(GridValidation, ValidationChecksTheEditorsGridsAndListsWhatItKept) {
     shell().hooks.valideer();
     EXPECT_EQ(cell(1, u"Frequency"_s), u"146.520000"_s);
     EXPECT_EQ(talkgroups.TextMatrix(2, 4), u"All"_s);
-    EXPECT_EQ(host.panels[1], u"Validate0"_s);
+    EXPECT_EQ(host.panels[1], u"Values checked"_s);
     EXPECT_EQ(prompts.messages(),
               QStringList{u"These values could not be read and were kept as entered (marked in "
                           u"the grid):\nFrequency, row 4: 0"_s});

@@ -71,7 +71,8 @@ TEST_F(DesktopUtilsTest, ManualOpensBesideTheProgramAndSaysWhereItIsWhenNothingS
     EXPECT_EQ(urls.opened[0], manual);
     EXPECT_TRUE(prompts.shown.empty()) << "the desktop showed it: nothing to say";
 
-    // The manual there, nothing to show it: where it is, and its folder opened on Yes.
+    // The manual there, nothing to show it: where it is, and its folder opened on Yes; with no
+    // file manager to show the folder either, its path to copy.
     const QString pdf = tmp_path("share/zorm536.pdf");
     write_bytes(pdf, "%PDF-1.4\n");
     const QString folder = tmp_path("share");
@@ -79,40 +80,58 @@ TEST_F(DesktopUtilsTest, ManualOpensBesideTheProgramAndSaysWhereItIsWhenNothingS
         "The manual could not be shown: the desktop has no program for PDF files. Installing a "
         "PDF viewer lets Help > Manual show it.\n\nThe manual is the file " +
         pdf + "\n\nOpen its folder?";
+    const QString no_file_manager =
+        "The folder could not be shown either: the desktop has no file manager.\n\nOpen the "
+        "manual with a program of your own; its path, to select and copy:\n\n" +
+        pdf;
     const struct {
         const char* name;
         bool file_there;
         MsgAnswer answer;
-        QString text;
-        MsgButtons buttons;
+        bool folder_shown;
+        QStringList texts;
+        MsgButtons buttons;  // of the first message
         QList<QUrl> opened;  // after the manual itself
     } cases[] = {
         {"Yes opens the folder",
          true,
          MsgAnswer::Yes,
-         not_shown,
+         true,
+         {not_shown},
          MsgButtons::YesNo,
          {QUrl::fromLocalFile(folder)}},
-        {"No opens nothing more", true, MsgAnswer::No, not_shown, MsgButtons::YesNo, {}},
+        {"Yes, no file manager: the path to copy",
+         true,
+         MsgAnswer::Yes,
+         false,
+         {not_shown, no_file_manager},
+         MsgButtons::YesNo,
+         {QUrl::fromLocalFile(folder)}},
+        {"No opens nothing more", true, MsgAnswer::No, true, {not_shown}, MsgButtons::YesNo, {}},
         {"no manual: where it belongs",
          false,
          MsgAnswer::Ok,
-         "The manual could not be found: it belongs at " + tmp_path("gone/zorm536.pdf") +
-             "\nInstalling the program again brings it back.",
+         true,
+         {"The manual could not be found: it belongs at " + tmp_path("gone/zorm536.pdf") +
+          "\nInstalling the program again brings it back."},
          MsgButtons::Ok,
          {}},
     };
-    urls.succeed = false;  // no xdg-open, or nothing registered for PDF files
     for (const auto& c : cases) {
         urls.opened.clear();
         prompts.clear();
         prompts.answer(c.answer);
+        // No xdg-open, or nothing registered for PDF files; the folder as the case says.
+        urls.answers = {false, c.folder_shown};
         const QString path = c.file_there ? pdf : tmp_path("gone/zorm536.pdf");
         show_manual_file(path);
-        ASSERT_EQ(prompts.shown.size(), 1u) << c.name;
-        EXPECT_EQ(prompts.shown[0].text, c.text) << c.name;
+        EXPECT_EQ(prompts.messages(), c.texts) << c.name;
+        ASSERT_FALSE(prompts.shown.empty()) << c.name;
         EXPECT_EQ(prompts.shown[0].buttons, c.buttons) << c.name;
-        EXPECT_EQ(prompts.shown[0].title, "Manual") << c.name;
+        for (const auto& shown : prompts.shown) {
+            EXPECT_EQ(shown.title, "Manual") << c.name;
+        }
+        if (prompts.shown.size() > 1) EXPECT_EQ(prompts.shown[1].buttons, MsgButtons::Ok);
         ASSERT_FALSE(urls.opened.isEmpty()) << c.name;
         EXPECT_EQ(urls.opened[0], QUrl::fromLocalFile(path)) << c.name;
         EXPECT_EQ(urls.opened.mid(1), c.opened) << c.name;

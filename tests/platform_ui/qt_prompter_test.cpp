@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -49,6 +50,26 @@ TEST_F(QtPrompterTest, AMessageBoxIsWideEnoughForItsTitle) {
         // The title, and the icon and three buttons of the bar, each at least a line high.
         EXPECT_GE(width, m.horizontalAdvance(shown_title) + 4 * m.height());
     }
+}
+
+// The text of a message can be selected with the mouse, so that a path it gives is copied.
+TEST_F(QtPrompterTest, AMessagesTextCanBeSelectedToCopy) {
+    set_prompter(&qt_prompter());
+    Qt::TextInteractionFlags flags;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (auto* label : box->findChildren<QLabel*>())
+            if (label->text().contains(QStringLiteral("/usr/share"))) {
+                flags = label->textInteractionFlags();
+                shown = label->text();
+            }
+        box->done(QMessageBox::Ok);
+    });
+    msg_box(QStringLiteral("The manual's path:\n\n/usr/share/zorm536/zorm536.pdf"));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("/usr/share/zorm536/zorm536.pdf")));
+    EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
 }
 
 // A message without a title of its own carries the name set for the program.

@@ -67,7 +67,7 @@ TEST_F(QuickKeyWindowTest, OpensOnEverySystemsFirstPage) {
     EXPECT_EQ(w.Combo1->itemText(2), "S2 Departments/Sites");
     EXPECT_TRUE(w.Option1[0]->isChecked());
     EXPECT_EQ(w.Option1[9]->text(), "90 - 99");
-    EXPECT_EQ(w.Label1[4]->text(), "QuickKey:4");
+    EXPECT_EQ(w.Label1[4]->text(), "QuickKey: 4");
     EXPECT_EQ(w.Label1[10]->text(), "No Key Assigned:");
     EXPECT_EQ(texts(w.ListView1[0]), QStringList{"[C] S1"});
     EXPECT_EQ(texts(w.ListView1[10]), QStringList{"[T] S3"});
@@ -79,7 +79,7 @@ TEST_F(QuickKeyWindowTest, MovesWrittenAtAPageChangeSurviveCancel) {
     {
         frm_qkview w(sessions->list, sessions->settings);
         w.Option1[3]->setChecked(true);
-        EXPECT_EQ(w.Label1[7]->text(), "QuickKey:37");
+        EXPECT_EQ(w.Label1[7]->text(), "QuickKey: 37");
         EXPECT_EQ(texts(w.ListView1[5]), QStringList{"[T] S2"});
         drag(w, 10, {0}, 7);
         drag(w, 5, {0}, 5);  // onto its own list: nothing
@@ -124,7 +124,7 @@ TEST_F(QuickKeyWindowTest, OkWritesTheDepartmentViewAndKeepsThePage) {
     w.Option1[3]->setChecked(true);
     w.Combo1->setCurrentIndex(2);
     w.Combo1_Click();
-    EXPECT_EQ(w.Label1[1]->text(), "QuickKey:31");
+    EXPECT_EQ(w.Label1[1]->text(), "QuickKey: 31");
     EXPECT_EQ(texts(w.ListView1[1]), QStringList{"[DEP]Dispatch"});
     drag(w, 1, {0}, 10);
     w.Command1_Click();

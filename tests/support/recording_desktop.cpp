@@ -22,7 +22,7 @@ RecordingUrlOpener::~RecordingUrlOpener() {
 
 bool RecordingUrlOpener::open_url(const QUrl& url) {
     opened << url;
-    return succeed;
+    return answers.isEmpty() ? succeed : answers.takeFirst();
 }
 
 RecordingBusyIndicator::RecordingBusyIndicator() {

@@ -30,6 +30,7 @@ class RecordingUrlOpener : public UrlOpener {
 
     QList<QUrl> opened;
     bool succeed = true;  // what open_url answers
+    QList<bool> answers;  // what the next calls answer, in order, before succeed
 };
 
 // Installs itself as the program's busy indicator for its lifetime.

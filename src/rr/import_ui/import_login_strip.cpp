@@ -80,8 +80,10 @@ void ImportLoginStrip::set_debug_quietly(bool on) {
 }
 
 void ImportLoginStrip::show_user_tip() {
-    user_->setToolTip(user_->text() + QStringLiteral(" #:") +
-                      QString::number(user_->text().size()));
+    const QString& user = user_->text();
+    const QString length = user.size() == 1 ? QStringLiteral("1 character")
+                                            : QStringLiteral("%1 characters").arg(user.size());
+    user_->setToolTip(user.isEmpty() ? length : user + QStringLiteral(" (") + length + u')');
 }
 
 bool ImportLoginStrip::eventFilter(QObject* watched, QEvent* event) {

@@ -183,8 +183,8 @@ QString recorder_info_text() {
         "Set volume to 12 o'clock. ",
         "Changing volume on scanner effects recorded audio level.",
         "Line input is a light blue connector.",
-        "Audio is stored in My Scanner Audio folder under My Documents.",
-        "Recorder uses the default windows audio device.",
+        "Audio is stored under ~/Documents/My Scanner Recordings, unless Use Custom Path is on.",
+        "Recorder uses the desktop's default sound input.",
     };
     QString text;
     for (const char* line : kLines) text += QLatin1String(line) + QStringLiteral("\r\n");

@@ -336,7 +336,10 @@ QWidget* VcWindow::build_port_controls(QWidget* parent) {
     grid->addWidget(Label5[2], 0, 0);
     grid->addWidget(Combo1, 0, 1);
     grid->addWidget(Command1, 1, 1);
-    grid->addWidget(Combo6, 2, 0, 1, 2);
+    auto* jump = new QLabel(QStringLiteral("Jump to:"), box);
+    jump->setBuddy(Combo6);
+    grid->addWidget(jump, 2, 0);
+    grid->addWidget(Combo6, 2, 1);
     Label5[2]->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, &VcWindow::Command1_Click);
     connect(Combo1, &QComboBox::activated, this, [this](int i) { link_->choose_port_entry(i); });
@@ -369,12 +372,20 @@ QWidget* VcWindow::build_boxes(QWidget* parent) {
     Text14 = new QLineEdit(box);
     Text14->setToolTip(QStringLiteral("Enter search frequency in MHz"));
     Text16 = new QLineEdit(box);
+    Text16->setToolTip(QStringLiteral("Enter a key code to send to the scanner"));
+    // Each box says what Enter sends from it.
+    auto* search = new QLabel(QStringLiteral("Search MHz:"), box);
+    auto* key = new QLabel(QStringLiteral("Key code:"), box);
+    search->setBuddy(Text14);
+    key->setBuddy(Text16);
     Label7 = new QLabel(box);
     Label16 = new QLabel(box);
     Label16->setVisible(false);
-    grid->addWidget(Text14, 0, 0);
-    grid->addWidget(Text16, 0, 1);
-    grid->addWidget(Label7, 1, 0, 1, 2);
+    grid->addWidget(search, 0, 0);
+    grid->addWidget(key, 0, 1);
+    grid->addWidget(Text14, 1, 0);
+    grid->addWidget(Text16, 1, 1);
+    grid->addWidget(Label7, 2, 0, 1, 2);
     connect(Text14, &QLineEdit::returnPressed, this, &VcWindow::Text14_Enter);
     connect(Text16, &QLineEdit::returnPressed, this, &VcWindow::Text16_Enter);
     // One line of printable text, whatever is pasted.

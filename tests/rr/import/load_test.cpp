@@ -117,7 +117,7 @@ TEST_F(LoadTest, TheFixedUserNameShowsTheRawPages) {
         const bool raw = QString(name) == "quellmarinofx";
         for (int p : {3, 4, 5}) EXPECT_EQ(w->SSTab1->isTabVisible(p), raw) << p;
         EXPECT_FALSE(w->SSTab1->isTabVisible(6));
-        EXPECT_EQ(w->UNameTxt->toolTip(), QString(name) + " #:13");
+        EXPECT_EQ(w->UNameTxt->toolTip(), QString(name) + " (13 characters)");
         unload_import_window(sessions->rr_import);
     }
 }

@@ -26,9 +26,9 @@ TEST_F(LoginStripTest, ShowsTheAccountAndSaysOnlyWhatTheUserDoes) {
     EXPECT_EQ(strip.user(), "scanner fan");
     EXPECT_EQ(strip.password(), "secret");
     // The name's length in its tooltip shows a stray space.
-    EXPECT_EQ(strip.user_box()->toolTip(), "scanner fan #:11");
+    EXPECT_EQ(strip.user_box()->toolTip(), "scanner fan (11 characters)");
     strip.user_box()->setText(QStringLiteral("ab "));
-    EXPECT_EQ(strip.user_box()->toolTip(), "ab  #:3");
+    EXPECT_EQ(strip.user_box()->toolTip(), "ab  (3 characters)");
     EXPECT_EQ(strip.password_box()->echoMode(), QLineEdit::Password);
     EXPECT_EQ(strip.user_caption()->text(), "UserName:");
     EXPECT_EQ(strip.password_caption()->text(), "PassWord:");

@@ -65,7 +65,7 @@ TEST_F(LoginTest, ARefusedAccountEmptiesBothBoxes) {
     EXPECT_FALSE(w->logged_in);
     EXPECT_TRUE(w->UNameTxt->text().isEmpty());
     EXPECT_TRUE(w->UPassTxt->text().isEmpty());
-    EXPECT_EQ(w->UNameTxt->toolTip(), " #:0");
+    EXPECT_EQ(w->UNameTxt->toolTip(), "0 characters");
     EXPECT_EQ(w->status(), "INIT not ok, can't read user data.");
     EXPECT_EQ(prompts.messages(),
               QStringList{"FaultCode:   SOAP-ENV:Client\r\nFaultString: Invalid Username or "

@@ -409,7 +409,7 @@ TEST_P(RecorderTest, OpenFolderHandsTheFolderToTheDesktop) {
 TEST(RecorderInfo, NineLinesEachEndedByCrLf) {
     const QString text = recorder_info_text();
     EXPECT_EQ(text.count("\r\n"), 9);
-    EXPECT_TRUE(text.endsWith("Recorder uses the default windows audio device.\r\n"));
+    EXPECT_TRUE(text.endsWith("Recorder uses the desktop's default sound input.\r\n"));
     EXPECT_TRUE(text.contains(
         "\r\nConnect speaker out or headphone to the PC line input using a 1/8\" cable.\r\n"));
     EXPECT_TRUE(text.contains("\r\nSet volume to 12 o'clock. \r\n"));
