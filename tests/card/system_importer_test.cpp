@@ -271,7 +271,7 @@ TEST_F(SystemImporterTest, ImportingATrunkedSystemAddsItUnderUnsavedSystems) {
     write_bytes(import_file(), "stale");
     check_listitems_by_prefix(w->ListView3[1], QString());
     w->Command1_Click();
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(prompts.messages(), QStringList({"1 system added under Unsaved Systems."}));
 
     const QList<QByteArray> state = read_bytes(db + "/s_000007.hpd").split('\n');
     QByteArray expected;
@@ -312,7 +312,7 @@ TEST_F(SystemImporterTest, ImportedNamesKeepTheirCommasAndSemicolonsThroughASave
     EXPECT_EQ(rows(w->ListView3[0]), QStringList({"Bus, transit; Claremont area", "Rural"}));
     check_listitems_by_prefix(w->ListView3[0], QString());
     w->Command1_Click();
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(prompts.messages(), QStringList({"2 systems added under Unsaved Systems."}));
     EXPECT_EQ(system_names(), QStringList({"\"Bus, transit; Claremont area\"", "Rural"}));
 
     const QString out = tmp_path("saved.hpd");
@@ -339,7 +339,7 @@ TEST_F(SystemImporterTest, ImportedNamesKeepTheirOwnQuotesAndLoseControlBytes) {
     EXPECT_EQ(rows(w->ListView3[0]), QStringList({"\"Quoted\" Net", "Say \"Hi\""}));
     check_listitems_by_prefix(w->ListView3[0], QString());
     w->Command1_Click();
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(prompts.messages(), QStringList({"2 systems added under Unsaved Systems."}));
     EXPECT_EQ(system_names(), QStringList({"\"Quoted\" Net", "Say \"Hi\""}));
     QStringList departments;
     store().tv_data.for_each([&](TreeNode* n) {
@@ -364,10 +364,11 @@ TEST_F(SystemImporterTest, ACutLastRecordIsLeftOutAndNamed) {
         QStringList messages;
     };
     const Case cases[] = {
-        {0, {}},
+        {0, {"1 system added under Unsaved Systems."}},
         {1,
          {"The state file ends in a cut record, which is left out: line 24, C-Freq record of 6 "
-          "fields, 18 expected."}},
+          "fields, 18 expected.",
+          "1 system added under Unsaved Systems."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
