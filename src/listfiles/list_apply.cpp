@@ -79,13 +79,11 @@ class ListApplier {
         keep_text(kept_text({anchor, kind, tokens}));
     }
     void keep_text(const QString& text);
-    // The system of tokens is not loaded, for reason; its records follow it.
-    void leave_out_system(const QStringList& tokens, const QString& reason) {
+    // The system of tokens is not loaded, for reason, nor the records that follow it; counted:
+    // its own record was counted as skipped already.
+    void leave_out_system(const QStringList& tokens, const QString& reason, bool counted = false) {
         system_skip_ = reason;
-        skip(reason);
-        note_left_out(tokens, reason);
-    }
-    void note_left_out(const QStringList& tokens, const QString& reason) {
+        counted ? void(++result.skipped_in_systems) : skip(reason);
         ++result.systems_skipped;
         result.systems_left_out.push_back({field_value(tokens.value(list_token::kName)), reason});
     }
@@ -233,13 +231,7 @@ void ListApplier::begin_system(const QStringList& t) {
     }
     const DecodedRecord r = decode_system(t, list_no_);
     const QString key = sys_key(s);
-    if (!add(QString(), key, comma_line(r.fields))) {
-        // add() counted the system's record already.
-        system_skip_ = kStoreFull;
-        ++result.skipped_in_systems;
-        note_left_out(t, kStoreFull);
-        return;
-    }
+    if (!add(QString(), key, comma_line(r.fields))) return leave_out_system(t, kStoreFull, true);
     sys_ = s;
     sys_key_ = key;
     sys_key_of_ = s;
