@@ -116,7 +116,7 @@ TEST_F(DatabaseImportTest, TheImportLeavesOutAreaRecordsAndKeepsRectanglesAndP25
     choose_state(w->Combo1, "Texas : s_000048.hpd");
     ASSERT_EQ(w->ListView3[1]->topLevelItemCount(), 1);
     import_all(w);
-    EXPECT_EQ(prompts.messages(), QStringList{});
+    EXPECT_EQ(prompts.messages(), QStringList{"3 systems added under Unsaved Systems."});
     const QStringList saved = tags(save_list());
     EXPECT_EQ(saved.count("Conventional"), 2);
     EXPECT_EQ(saved.count("Trunk"), 1);
@@ -177,9 +177,10 @@ TEST_F(DatabaseImportTest, SystemsPastTheListsLimitAreToldAsSystems) {
     import_all(w);
     const QString max = QString::number(list_settings().max_systems);
     EXPECT_EQ(prompts.messages(),
-              QStringList{"3 of Texas's " + QString::number(count) +
-                          " systems were not imported: a list holds at most " + max +
-                          " systems.\rNot imported: Net 1000, Net 1001, Net 1002."});
+              QStringList({"3 of Texas's " + QString::number(count) +
+                               " systems were not imported: a list holds at most " + max +
+                               " systems.\rNot imported: Net 1000, Net 1001, Net 1002.",
+                           max + " systems added under Unsaved Systems."}));
     EXPECT_EQ(child_count(shell().TreeView2, "FAV-000"), list_settings().max_systems);
 }
 
