@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <optional>
 
+#include "card/card_locator.h"
 #include "card/card_transfer.h"
 #include "card/card_transfer_step.h"
 #include "card/card_write_lock.h"
@@ -251,11 +252,12 @@ void frm_patrol::write_lists() {
         BusyButtons busy(this);
         // The window is drawn while it waits, but runs no events: a timer of its own (the
         // detection's, which reads the card) must not run in the middle of its write.
-        lock.emplace(card_lock_held_, folder, [this, folder, told = false]() mutable {
-            if (!told) set_status(card_wait_text(folder));
-            told = true;
-            repaint();
-        });
+        lock.emplace(sessions_.card.write_lock_held, folder,
+                     [this, folder, told = false]() mutable {
+                         if (!told) set_status(card_wait_text(folder));
+                         told = true;
+                         repaint();
+                     });
     }
     if (lock->refused()) return Picture3->tell(card_busy_report(folder));
     UploadRun run;
