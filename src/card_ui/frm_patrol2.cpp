@@ -341,7 +341,9 @@ void frm_patrol2::Command1_Click() {
     }
     const QString file = hp_list_file_name(number);
     bool asked = false;
-    if (!ListView1->may_overwrite(folder, file, &asked)) return;
+    const QTreeWidgetItem* card_row = ListView1->row_of(number);
+    const QString card_name = card_row ? card_row->text(HpCardColumn::kName) : QString();
+    if (!ListView1->may_overwrite(folder, file, card_name, &asked)) return;
     if (const CardStepReport made = make_list_folder(folder); !made.ok)
         return card_panel->tell(made);
     set_status(QStringLiteral("PLEASE WAIT - shaving file"));

@@ -112,7 +112,7 @@ std::optional<NewListFile> claim_for_upload(frm_patrol& w, ListSession& list, Up
         list.document(), w.card_folder, name, run.spent,
         [&w](int n) { return w.card_number_taken(n); },
         [&w, &folder](const QString& file, bool* asked) {
-            return w.ListView1->may_overwrite(folder, file, asked);
+            return w.ListView1->may_overwrite(folder, file, QString(), asked);
         });
     if (!claim.failure.isEmpty()) run.failures << claim.failure;
     return claim.file;
@@ -146,7 +146,9 @@ bool write_upload(frm_patrol& w, ListSession& list, QTreeWidgetItem* upload, Upl
         target.asked = claimed->asked;
     } else {
         target.file = matches.last()->text(CardColumn::kFile);
-        if (!w.ListView1->may_overwrite(folder, target.file, &target.asked)) return true;
+        if (!w.ListView1->may_overwrite(folder, target.file,
+                                        matches.last()->text(CardColumn::kName), &target.asked))
+            return true;
         target.path = card_list_path(w.card_folder, target.file);
     }
     const UploadWrite written =

@@ -168,6 +168,16 @@ TEST_F(CardSaveRaceTest, AListSavedFromTheFileMenuWhileAnotherProgramWritesItsNa
         if (told.isEmpty()) ++lost;
         EXPECT_FALSE(told.isEmpty()) << (saver_kept ? "the Write All" : "the File menu's save")
                                      << " replaced the other's list unasked";
+        // And what it is asked is true of it: the card window's Write All, that another
+        // program wrote the list of its name; the File menu's save, that its file changed.
+        const QString question =
+            saver_kept ? QStringLiteral(
+                             "Another program wrote a list named \"One\" on this "
+                             "card since it was read here. Replace it?")
+                       : "The file \"" + card_list(root) +
+                             "\" was changed on disk since it was opened or saved here.\r"
+                             "Overwrite it?";
+        if (!told.isEmpty()) EXPECT_EQ(told.first(), question);
         std::cout << "[ round    ] " << round << ": " << (saver_kept ? "save" : "write all")
                   << " kept; save " << ended[0].section('\n', 0, 0).toStdString()
                   << " ms, write all " << ended[1].section('\n', 0, 0).toStdString()
