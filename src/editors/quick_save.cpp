@@ -213,9 +213,10 @@ void quick_save(const EditorSessions& es) {
     show_status(es.shell, all_written ? QStringLiteral("Done saving")
                                       : QStringLiteral("Error saving: ") + failed);
     if (!refused.isEmpty()) msg_box(refused.join(u'\r'));
-    if (unwritten_count == 2) unwritten += QStringLiteral("\r1 more system was not saved.");
+    // The count is a sentence of its own, on a line of its own.
+    if (unwritten_count == 2) unwritten += QStringLiteral(".\r1 more system was not saved.");
     if (unwritten_count > 2)
-        unwritten += QStringLiteral("\r%1 more systems were not saved.").arg(unwritten_count - 1);
+        unwritten += QStringLiteral(".\r%1 more systems were not saved.").arg(unwritten_count - 1);
     if (unwritten_count > 0) msg_box(unwritten);
     // The files go beside their lists or into the data folder: the user is told where.
     if (!folders.isEmpty()) msg_box(QStringLiteral("Systems saved in:\n") + folders.join(u'\n'));

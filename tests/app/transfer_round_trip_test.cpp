@@ -240,7 +240,7 @@ TEST_F(TransferMenusTest, QuickSaveOntoAFullDiskSaysSoInAMessageBox) {
     EXPECT_EQ(QString::fromUtf8(*answer),
               QStringLiteral("Error saving: ") + first +
                   QStringLiteral("|There was an error saving this file: ") + first +
-                  QStringLiteral(" / No space left on device\r1 more system was not saved."));
+                  QStringLiteral(" / No space left on device.\r1 more system was not saved."));
 }
 
 TEST_F(TransferMenusTest, MemoryFileImportsThroughTheMenuAndTellsWhatItSkipped) {
