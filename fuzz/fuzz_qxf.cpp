@@ -1,14 +1,17 @@
 // The system text file import: any bytes read into an empty store. Every reported line is a
 // line of the input, every department file it wrote holds whole rows of its system's kind, and
 // every system it made, written back as a system text file and read again, comes back with as
-// many sites, frequencies and departments, and with every field of every channel (rows without
-// a frequency or talkgroup are not written).
+// many records under it (sites, frequencies, departments, unit IDs, the records a list keeps as
+// read), every record of the system's own as it was but for the list it belongs to, and every
+// field of every channel (rows without a frequency or talkgroup are not written). A file past
+// the reader's bound (import_bounds::kSystemTextFileBytes) is refused and adds nothing.
 
 #include <QFileInfo>
 #include <map>
 #include <memory>
 #include <set>
 
+#include "core/csv_fields.h"
 #include "fuzz_support.h"
 #include "import_checks.h"
 #include "listfiles_ui/program_session.h"
@@ -20,6 +23,7 @@
 #include "store/record_fields.h"
 #include "store/store_state.h"
 #include "store/systems.h"
+#include "transfer/import_files.h"
 #include "transfer/system_text_import.h"
 #include "transfer/system_text_writer.h"
 #include "vocabulary/grid_layouts.h"
@@ -85,6 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     const QString path = input_file(QStringLiteral("in.qxf"), data, size);
     const ImportOutcome out = import_system_text_file(path, headers, list_settings(), store());
+    if (qsizetype(size) > import_bounds::kSystemTextFileBytes) {
+        FUZZ_CHECK(out.nodes_added == 0 && store().tv_data.empty());
+        return 0;
+    }
     const qsizetype lines = line_count(data, size);
     for (int line : out.report.lines()) FUZZ_CHECK(line >= 1 && line <= lines);
     FUZZ_CHECK(out.nodes_added <= 2 * lines);
@@ -98,7 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(import_fuzz::holds_whole_rows(
                 group_file_path(s, g, list_settings().temp_folder), conventional, list_settings()));
         std::map<int, std::unique_ptr<FlexGrid>> grids;
-        SystemTextSource source{get_record(sys_key(s), tree), {}, {}, {}};
+        // As Quick Save gives them: the system's trunk and QGL records beside its own.
+        SystemTextSource source{get_record(sys_key(s), tree),
+                                get_record(trunk_key(s), tree),
+                                get_record(qgl_key(s), tree),
+                                {}};
         for (int g : departments(s)) {
             auto& grid = grids[g];
             grid = std::make_unique<FlexGrid>();
@@ -114,11 +126,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int before = tree.count();
         const ImportOutcome again =
             import_system_text_file(copy, headers, list_settings(), store());
+        // A system's own fields are written more than once (its line and its kept record): a
+        // field of megabytes makes a copy past the bound an input below it did not reach.
+        if (QFileInfo(copy).size() > import_bounds::kSystemTextFileBytes) {
+            FUZZ_CHECK(again.nodes_added == 0 && tree.count() == before);
+            continue;
+        }
         if (!again.status.isEmpty()) break;  // every system number in use
         FUZZ_CHECK(again.nodes_added == tree.count() - before);
         const TreeNode* original = tree.find(sys_key(s));
         const TreeNode* copied = tree.roots().back();
         FUZZ_CHECK(subtree_size(copied) == subtree_size(original));
+        FUZZ_CHECK(csv_field(copied->text, system_field::kName) ==
+                   csv_field(original->text, system_field::kName));
+        FUZZ_CHECK(csv_field(copied->text, system_field::kType) ==
+                   csv_field(original->text, system_field::kType));
         FUZZ_CHECK(channels(key_system(copied->key)) == channels(s));
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "card/card_transfer.h"
 
+#include "core/file_names.h"
 #include "listfiles/fav_lists.h"
 #include "store/list_tables.h"
 
@@ -76,7 +77,7 @@ QString upload_list_name(const QString& name, const QString& file) {
     QString n = name;
     if (n.isEmpty()) n = file;
     if (n.isEmpty()) n = QStringLiteral("New System");
-    return n.remove(QStringLiteral(".hpd"), Qt::CaseSensitive);
+    return list_name_of_file(n);
 }
 
 void set_card_entry(ListTables& t, int n, const CardListRow& row, const QString& card_path) {

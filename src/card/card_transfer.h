@@ -46,7 +46,7 @@ QString incomplete_card_file(const ListTables& t, const QString& card_path);
 QString index_monitor(const ListTables& t, int entry, const QString& shown);
 
 // The name an open list is written under: its name, else its file name, else "New System",
-// with every ".hpd" removed.
+// without a final ".hpd" (in any letter case): "County v1.2.hpd" is "County v1.2".
 QString upload_list_name(const QString& name, const QString& file);
 
 // The entry of a list read from the card file card_path: in use, no file on this computer,

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "card/card_index.h"
+#include "core/file_names.h"
 #include "listfiles/hpd_writer.h"
 #include "platform/file_lock.h"
 #include "platform/text_file.h"
@@ -101,14 +102,10 @@ QString staged_for(const QString& entry, const QSet<QString>& kept_names) {
 
 // The files of the save a staged file of base belongs to, in the order it put them in place.
 QStringList save_of(const QDir& dir, const QString& base, const QStringList& entries) {
-    const QFileInfo staged(base);
-    if (staged.suffix().compare(QStringLiteral("hpi"), Qt::CaseInsensitive) == 0)
-        for (const QString& entry : entries) {
-            const QFileInfo list(entry);
-            if (list.completeBaseName() == staged.completeBaseName() &&
-                list.suffix().compare(QStringLiteral("hpd"), Qt::CaseInsensitive) == 0)
+    if (has_extension(base, u"hpi"))
+        for (const QString& entry : entries)
+            if (has_list_extension(entry) && list_file_paths(entry).companion == base)
                 return {dir.filePath(entry), dir.filePath(base)};
-        }
     return {dir.filePath(base)};
 }
 

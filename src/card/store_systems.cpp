@@ -4,6 +4,7 @@
 
 #include "checks/text_cleaners.h"
 #include "core/csv_fields.h"
+#include "core/file_names.h"
 #include "platform/node_tree.h"
 #include "platform/numbers.h"
 #include "store/node_keys.h"
@@ -49,5 +50,5 @@ QString saved_run_folder(const QString& base, const QDateTime& now) {
 QString saved_system_file_name(const QString& name, const QString& key) {
     QString file = make_safe_filename(name);
     if (file.isEmpty()) file = QStringLiteral("System_") + pad_number(key_number(key, 5, 3), 3);
-    return file + QStringLiteral(".hpd");
+    return numbered_file_name(file, QStringLiteral(".hpd"));
 }

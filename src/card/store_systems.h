@@ -24,5 +24,6 @@ QString run_stamp(const QDateTime& now);
 // The folder of one save run below base: "Saved" and the run stamp.
 QString saved_run_folder(const QString& base, const QDateTime& now);
 // The file name a system is saved under: its name made fit for a file name, or, when nothing
-// of it is left, "System_" and its three-digit number; then ".hpd".
+// of it is left, "System_" and its three-digit number; then ".hpd", the name cut to what one
+// file name may hold.
 QString saved_system_file_name(const QString& name, const QString& key);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "platform/text_file.h"
+
 struct ListSettings;
 
 enum FileDialogMode { kDialogOpen = 1, kDialogSave = 2 };
@@ -28,3 +30,16 @@ enum FileFormatCode {
 // Returns the chosen path, or "" on Cancel.
 QString show_file_dialog(int mode, int format_code, int use_start_folder,
                          const QString& start_folder, const QString& title, ListSettings& p);
+
+// The same dialog, with the filter the user chose (counted from 1): where a save's filters
+// offer forms of one kind of file, the form to write.
+struct FileDialogChoice {
+    QString path;  // "" on Cancel
+    int filter = 1;
+};
+FileDialogChoice show_file_dialog_choice(int mode, int format_code, int use_start_folder,
+                                         const QString& start_folder, const QString& title,
+                                         ListSettings& p);
+// The encoding of the CSV save filter chosen: UTF-8 first, then UTF-8 with BOM and
+// Windows-1252, in the order the save dialog of kFormatCsvExport offers them.
+TextEncoding csv_export_encoding(int filter);

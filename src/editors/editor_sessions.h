@@ -2,7 +2,9 @@
 // What the editor windows are given by the composition root: the sessions they read and
 // change, and the family's own state, which lives as long as the program's sessions.
 
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <map>
 #include <memory>
@@ -41,6 +43,10 @@ struct HeldSite {
 // What the running quick save keeps between the systems it writes.
 struct QuickSaveState {
     QStringList List4;
+    // The paths of List4, to look up, and for each name taken the number a name made from it
+    // tries first: with hundreds of systems of one name, each would walk every number before.
+    QSet<QString> written;
+    QHash<QString, int> next_number;
     // Grids for departments beyond the twenty hidden ones of the main window.
     std::map<int, std::unique_ptr<FlexGrid>> extra_grids;
 };

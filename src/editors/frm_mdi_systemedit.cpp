@@ -147,11 +147,12 @@ void frm_mdi_systemedit::cmd_default_Click() {
 
 void frm_mdi_systemedit::load_defaults_keeping_type() {
     const int system = shown_system_;
-    const QString type = cmb_systype->currentText();
+    const QString shown = cmb_systype->currentText();
+    const QString type = stored_or_current(cmb_systype);
     cmd_default_Click();
-    if (system <= 0 || type.isEmpty()) return;
+    if (system <= 0 || shown.isEmpty()) return;
     ProgramChoice program_choice(loading_);
-    show_stored_text(cmb_systype, type);
+    show_stored_text(cmb_systype, type, shown);
     if (cmb_systype->currentIndex() == 0) cmb_systype->hide();
     shown_system_ = system;
     shown_type_index_ = cmb_systype->currentIndex();
@@ -169,7 +170,10 @@ void frm_mdi_systemedit::show_system(int system) {
 
     shown_system_ = system;
     shown_type_code_ = sessions_.list.store.system_table.row(system).type_code;
-    show_stored_text(cmb_systype, field(kType));
+    // A list may hold a trunked system without a type: it is shown by an entry of its own and
+    // stored back without one, never as the first entry's type.
+    show_stored_text(cmb_systype, field(kType),
+                     field(kType).isEmpty() ? QStringLiteral("(no type)") : field(kType));
     if (cmb_systype->currentIndex() == 0) cmb_systype->hide();
     shown_type_index_ = cmb_systype->currentIndex();
     shown_family_ = field(kFamily);

@@ -39,7 +39,7 @@ QString without_quotes(const QString& text) {
 }
 
 void show_stored_text(QComboBox* box, const QString& stored, const QString& lookup) {
-    if (!box || stored.isEmpty()) return;
+    if (!box || (stored.isEmpty() && lookup.isEmpty())) return;
     int index = box->findText(lookup, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
         const QSignalBlocker quiet(box);

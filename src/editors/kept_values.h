@@ -13,8 +13,9 @@ class QLineEdit;
 class QWidget;
 
 // Selects the entry equal to lookup (exactly), running the box's reaction; a lookup text the
-// box lacks becomes an extra entry at the end. An empty stored text leaves the box as it is.
-// The box remembers stored (the text before any quotes were dropped) for stored_or_current.
+// box lacks becomes an extra entry at the end. An empty stored text leaves the box as it is,
+// unless a lookup text stands for it. The box remembers stored (the text before any quotes were
+// dropped) for stored_or_current.
 void show_stored_text(QComboBox* box, const QString& stored, const QString& lookup);
 inline void show_stored_text(QComboBox* box, const QString& stored) {
     show_stored_text(box, stored, stored);

@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <algorithm>
 #include <memory>
 
 #include "checks/text_cleaners.h"
 #include "core/file_helpers.h"
+#include "core/file_names.h"
 #include "core/settings_store.h"
 #include "editors/department_files.h"
 #include "editors/editor_hooks.h"
@@ -89,16 +91,37 @@ bool kept_source(const EditorSessions& es, const QString& path) {
 }
 
 // A name of the file's own: never one another system of this save wrote, nor, for a new
-// name, a file already on disk.
-QString free_target(const EditorSessions& es, QString path, bool new_name) {
-    const QStringList& written = es.family.quick_save.List4;
-    int counter = 0;
-    while (written.contains(path) || (new_name && QFile::exists(path))) {
-        ++counter;
-        const QString stem = path.endsWith(QStringLiteral(".qxf")) ? path.chopped(4) : path;
-        path = stem + u'_' + QString::number(counter) + QStringLiteral(".qxf");
+// name, a file already on disk. A name taken gets the first number free after the system's
+// own name ("Airports_2.qxf"), never after another number, and is cut to what one file name
+// may hold: hundreds of systems of one name are each written.
+QString free_target(const EditorSessions& es, const QString& path, bool new_name) {
+    QuickSaveState& q = es.family.quick_save;
+    const auto taken = [&q, new_name](const QString& p) {
+        return q.written.contains(p) || (new_name && QFile::exists(p));
+    };
+    if (!taken(path)) return path;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+    const QString stem = without_extension(name, u"qxf");
+    const QString extension = name.mid(stem.size());
+    int& next = q.next_number[folder + name];
+    for (int n = std::max(next, 2);; ++n) {
+        const QString target = folder + numbered_file_name(stem, extension, n);
+        if (taken(target)) continue;
+        next = n + 1;
+        return target;
     }
-    return path;
+}
+
+// A system not written, as the report names it: the system, its file and why.
+QString unwritten_line(int system, const QString& name, const QString& path,
+                       const FileWriteError& error) {
+    const QString shown =
+        name.isEmpty() ? QStringLiteral("System %1").arg(system) : u'"' + name + u'"';
+    const QString why =
+        error.text.isEmpty() ? QStringLiteral("the file could not be written") : error.text;
+    return shown + QStringLiteral(": ") + path + QStringLiteral(" / ") + why;
 }
 
 }  // namespace
@@ -136,7 +159,7 @@ bool save_system(const EditorSessions& es, int system, FileWriteError* error) {
                                    : data_folder_for_save(es);
         QString stem = make_safe_filename(st.system_table.row(system).name);
         if (stem.isEmpty()) stem = QStringLiteral("System");
-        path = QDir(folder).filePath(stem + QStringLiteral(".qxf"));
+        path = QDir(folder).filePath(numbered_file_name(stem, QStringLiteral(".qxf")));
         if (!QDir(folder).exists()) make_folder_tree(folder);
     }
     path = free_target(es, path, new_name);
@@ -146,6 +169,7 @@ bool save_system(const EditorSessions& es, int system, FileWriteError* error) {
     if (ed.lbl_filename->text().isEmpty() && system == es.list.settings.current_system)
         ed.lbl_filename->setText(path);
     es.family.quick_save.List4 << path;
+    es.family.quick_save.written.insert(path);
 
     const auto& writer = es.family.hooks.save_qxf_file;
     return writer && writer(path, system, data, error);
@@ -156,6 +180,8 @@ void quick_save(const EditorSessions& es) {
     // The open editors are stored first (the store's commit, as Command12_Click runs it).
     if (st.hooks.commit) st.hooks.commit();
     es.family.quick_save.List4.clear();
+    es.family.quick_save.written.clear();
+    es.family.quick_save.next_number.clear();
     if (st.tv_data.empty()) return;
     std::vector<int> systems;
     const int n = st.tv_data.count();
@@ -169,9 +195,8 @@ void quick_save(const EditorSessions& es) {
     QString failed;
     QStringList folders;
     QStringList refused;
-    // The files that could not be written: the first with its reason, and how many in all.
-    QString unwritten;
-    int unwritten_count = 0;
+    // Each system whose file could not be written, with the file and why.
+    QStringList unwritten;
     std::vector<int> saved;
     {
         ProgressPacer pace([&shell = es.shell](const QString& text) { show_status(shell, text); },
@@ -196,15 +221,12 @@ void quick_save(const EditorSessions& es) {
                 if (!folders.contains(folder)) folders << folder;
             } else {
                 // The old file stays; the status names the first file that could not be
-                // written.
-                if (all_written && !es.family.quick_save.List4.isEmpty())
-                    failed = es.family.quick_save.List4.last();
+                // written, the report every one.
+                const QStringList& paths = es.family.quick_save.List4;
+                const QString path = paths.isEmpty() ? QString() : paths.last();
+                if (all_written) failed = path;
                 all_written = false;
-                if (unwritten_count++ == 0) {
-                    unwritten = QStringLiteral("There was an error saving this file: ") +
-                                es.family.quick_save.List4.last();
-                    if (!error.text.isEmpty()) unwritten += QStringLiteral(" / ") + error.text;
-                }
+                unwritten << unwritten_line(s, name, path, error);
             }
         }
     }
@@ -213,11 +235,9 @@ void quick_save(const EditorSessions& es) {
     show_status(es.shell, all_written ? QStringLiteral("Done saving")
                                       : QStringLiteral("Error saving: ") + failed);
     if (!refused.isEmpty()) msg_box(refused.join(u'\r'));
-    // The count is a sentence of its own, on a line of its own.
-    if (unwritten_count == 2) unwritten += QStringLiteral(".\r1 more system was not saved.");
-    if (unwritten_count > 2)
-        unwritten += QStringLiteral(".\r%1 more systems were not saved.").arg(unwritten_count - 1);
-    if (unwritten_count > 0) msg_box(unwritten);
+    if (!unwritten.isEmpty())
+        msg_box(QStringLiteral("These systems were not saved; each file stays as it was:\r") +
+                unwritten.join(u'\r'));
     // The files go beside their lists or into the data folder: the user is told where.
     if (!folders.isEmpty()) msg_box(QStringLiteral("Systems saved in:\n") + folders.join(u'\n'));
 }

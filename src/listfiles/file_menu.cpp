@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/file_dialog.h"
+#include "core/file_names.h"
 #include "core/list_settings.h"
 #include "listfiles/archive_unpack.h"
 #include "listfiles/config_index.h"
@@ -105,9 +106,7 @@ QString fresh_unpack_folder(const QString& temp_folder) {
 // The list files among files, in name order.
 QStringList list_files_in(QStringList files) {
     files.erase(std::remove_if(files.begin(), files.end(),
-                               [](const QString& f) {
-                                   return !f.endsWith(QLatin1String(".hpd"), Qt::CaseInsensitive);
-                               }),
+                               [](const QString& f) { return !has_list_extension(f); }),
                 files.end());
     std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
@@ -398,6 +397,8 @@ void file_convert_sentinel_export(ListDocument doc) {
         QDir(folder).removeRecursively();
         msg_box(r.status == UnpackResult::Status::WriteFailed
                     ? QStringLiteral("Could not unpack the Sentinel export file to: ") + folder
+                : !r.not_read.isEmpty()
+                    ? r.not_read
                     : QStringLiteral("This is not a valid Sentinel export file: ") + path,
                 MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
         return;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/file_names.h"
 #include "core/list_settings.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/hpi_file.h"
@@ -20,15 +21,6 @@
 #include "store/list_tables.h"
 #include "store/store_state.h"
 #include "store/systems.h"
-
-namespace {
-
-QString without_hpd(const QString& name) {
-    return name.endsWith(QStringLiteral(".hpd"), Qt::CaseInsensitive) ? name.left(name.size() - 4)
-                                                                      : name;
-}
-
-}  // namespace
 
 QString unused_file_path(const QString& path, UnusedNameStyle style) {
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -272,7 +264,7 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     const FilesBusy busy(state.files);
     FavListEntry* own = table.edit_fav(entry);
     if (options.record_path && own && own->list_name.isEmpty())
-        own->list_name = without_hpd(own->file_name);
+        own->list_name = list_name_of_file(own->file_name);
 
     const ListChoice choice{sys_no, list_no, options.no_list_only};
     const ListBytes list = build_list_bytes(tree, choice, state.files.prefix_records.value(entry),

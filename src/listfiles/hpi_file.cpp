@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/file_names.h"
 #include "platform/text_file.h"
 #include "store/list_tables.h"
 
@@ -56,8 +57,7 @@ QStringList hpi_lines(const FavListEntry& e) {
 }  // namespace
 
 QString hpi_path(const QString& list_path) {
-    const QFileInfo fi(list_path);
-    return fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".hpi"));
+    return list_file_paths(list_path).companion;
 }
 
 QByteArray hpi_bytes(const FavListEntry& entry) {
@@ -90,11 +90,28 @@ bool write_hpi_file(const FavListEntry& entry, const QString& list_path, FileWri
     return write_file_bytes(FileKind::Kept, hpi_path(list_path), hpi_bytes(entry), error);
 }
 
+namespace {
+
+// The companion of a list file of a name without ".hpd" as an earlier release named it, the
+// list's name cut at its last dot ("County v1.2" had "County v1.hpi"), when it is there and
+// names this file as its list: another list of that name may have written it.
+std::optional<FavListEntry> earlier_companion(const QString& list_path) {
+    const QFileInfo fi(list_path);
+    if (has_list_extension(fi.fileName())) return std::nullopt;
+    const QString earlier = fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".hpi"));
+    if (earlier == hpi_path(list_path)) return std::nullopt;
+    const auto lines = read_text_lines(earlier);
+    std::optional<FavListEntry> read = lines ? parse_hpi(*lines) : std::nullopt;
+    if (!read || read->file_name != fi.fileName()) return std::nullopt;
+    return read;
+}
+
+}  // namespace
+
 bool read_hpi_file(const QString& list_path, FavListEntry& entry) {
     if (list_path.isEmpty()) return false;
     const auto lines = read_text_lines(hpi_path(list_path));
-    if (!lines) return false;
-    std::optional<FavListEntry> read = parse_hpi(*lines);
+    std::optional<FavListEntry> read = lines ? parse_hpi(*lines) : earlier_companion(list_path);
     if (!read) return false;
     // Whether the list is open, its file's name and its path come from where it was read.
     read->in_use = entry.in_use;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "core/file_names.h"
 #include "core/list_settings.h"
 #include "listfiles/fav_lists.h"
 #include "listfiles/list_document.h"
@@ -103,7 +104,7 @@ void startup_auto_load(ListDocument doc) {
         return;
     if (doc.store.hooks.init_all) doc.store.hooks.init_all();
     forget_list_files(doc.files, -1);
-    if (QFileInfo(file).suffix().compare(QStringLiteral("pfl"), Qt::CaseInsensitive) == 0)
+    if (has_extension(file, u"pfl"))
         load_profile_lists(doc, file);
     else
         laad_file(doc, file);

@@ -26,6 +26,13 @@ struct FileDialogRequest {
     bool must_exist = true;
 };
 
+// What a file dialog gave: the path ("" on Cancel) and the filter the user left chosen in it,
+// counted from 1, for a save whose filters offer the forms of one kind of file.
+struct FileDialogAnswer {
+    QString path;
+    int filter_index = 1;
+};
+
 struct FolderDialogRequest {
     QString title;
     QString start_folder;
@@ -42,6 +49,11 @@ class Prompter {
                                          const QString& default_text) = 0;
     // "" when the user cancels.
     virtual QString file_dialog(const FileDialogRequest& request) = 0;
+    // The same dialog with the filter chosen; a prompter that shows no choice of filter gives
+    // the one the request preselects.
+    virtual FileDialogAnswer file_dialog_answer(const FileDialogRequest& request) {
+        return {file_dialog(request), request.filter_index};
+    }
     virtual QString folder_dialog(const FolderDialogRequest& request) = 0;
     virtual void beep() = 0;
 };

@@ -121,7 +121,9 @@ class QtPrompter final : public Prompter {
         return t;
     }
 
-    QString file_dialog(const FileDialogRequest& r) override {
+    QString file_dialog(const FileDialogRequest& r) override { return file_dialog_answer(r).path; }
+
+    FileDialogAnswer file_dialog_answer(const FileDialogRequest& r) override {
         QFileDialog dlg(parent(), r.title, r.start_folder, qt_filter_text(r.filters));
         const bool save = r.mode == FileDialogRequest::Mode::Save;
         dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -131,8 +133,10 @@ class QtPrompter final : public Prompter {
         const QStringList names = dlg.nameFilters();
         if (r.filter_index >= 1 && r.filter_index <= names.size())
             dlg.selectNameFilter(names.at(r.filter_index - 1));
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-        return dlg.selectedFiles().first();
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return {QString(), r.filter_index};
+        const qsizetype chosen = names.indexOf(dlg.selectedNameFilter());
+        return {dlg.selectedFiles().first(), chosen >= 0 ? int(chosen) + 1 : r.filter_index};
     }
 
     QString folder_dialog(const FolderDialogRequest& r) override {

@@ -131,12 +131,24 @@ bool is_break(QChar c) {
     return c == u'\n' || c == u'\r';
 }
 
-// After the line break at i: a quote before the next break, so the quoted cell open there goes on.
-bool quote_closes_later(const QString& text, qsizetype i) {
-    qsizetype k = i + 1;
-    if (text[i] == u'\r' && k < text.size() && text[k] == u'\n') ++k;
-    for (; k < text.size() && !is_break(text[k]); ++k)
-        if (text[k] == u'"') return true;
+// Whether the quoted cell open at the line break at i goes on past it: the first quote after
+// the break that is not one of a doubled pair closes the cell (a comma, a line break or the end
+// follows it), as spreadsheets write a cell holding line breaks. A quote that cannot close it
+// leaves the cell open at its own line. close_at keeps the closing quote found, so the breaks
+// of a cell of many lines are looked past once.
+bool quoted_cell_goes_on(const QString& text, qsizetype i, qsizetype& close_at) {
+    if (close_at > i) return true;
+    const qsizetype n = text.size();
+    for (qsizetype k = i + 1; k < n; ++k) {
+        if (text[k] != u'"') continue;
+        if (k + 1 < n && text[k + 1] == u'"') {
+            ++k;
+            continue;
+        }
+        if (k + 1 < n && text[k + 1] != u',' && !is_break(text[k + 1])) return false;
+        close_at = k;
+        return true;
+    }
     return false;
 }
 
@@ -149,7 +161,9 @@ MapperRead read_mapper_lines(QByteArrayView bytes, int line_limit) {
     QString line;
     int file_line = 1;          // the file's own line, blank ones counted
     bool after_break = false;   // a run of line breaks ends one line only
+    bool field_start = true;    // at a line's start or after a comma outside a quoted cell
     bool in_quotes = false;     // inside a quoted cell, which may hold a line break
+    qsizetype close_at = -1;    // the quote that closes the quoted cell open across breaks
     bool line_dropped = false;  // the file line lost characters
     const auto note_dropped = [&] {
         if (line_dropped) out.dropped_lines.push_back(file_line);
@@ -159,10 +173,11 @@ MapperRead read_mapper_lines(QByteArrayView bytes, int line_limit) {
         const QChar c = text[i];
         if (is_break(c)) {
             const bool crlf = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
-            if (in_quotes && quote_closes_later(text, i)) {
+            if (in_quotes && quoted_cell_goes_on(text, crlf ? i + 1 : i, close_at)) {
                 line += u' ';
             } else {
                 in_quotes = false;
+                field_start = true;
                 if (!after_break) {
                     out.lines << line;
                     if (out.lines.size() > line_limit) {
@@ -185,7 +200,20 @@ MapperRead read_mapper_lines(QByteArrayView bytes, int line_limit) {
             continue;
         }
         after_break = false;
-        if (c == u'"') in_quotes = !in_quotes;
+        // Only a quote that begins a field opens a quoted cell: one inside a field (12" Dish)
+        // is a letter of it. Inside the cell a doubled quote stands for one, and a single one
+        // closes it.
+        if (c == u'"') {
+            if (!in_quotes) {
+                in_quotes = field_start;
+            } else if (i + 1 < text.size() && text[i + 1] == u'"') {
+                line += c;
+                ++i;
+            } else {
+                in_quotes = false;
+            }
+        }
+        field_start = !in_quotes && c == u',';
         line += c;
     }
     note_dropped();
@@ -239,14 +267,10 @@ QString normalise_mapper_line(const QString& line) {
 }
 
 QStringList mapper_cells(const QString& line) {
-    std::vector<bool> quoted;
-    QStringList cells = split_quoted_fields(line, &quoted);
+    QStringList cells = split_quoted_fields(line);
     const auto control = [](QChar ch) { return ch.unicode() < 32; };
-    for (qsizetype j = 0; j < cells.size(); ++j) {
-        QString& c = cells[j];
-        if (!quoted[size_t(j)] && c.contains(u'"')) c.remove(u'"');
+    for (QString& c : cells)
         if (std::any_of(c.cbegin(), c.cend(), control)) c.removeIf(control);
-    }
     return cells;
 }
 

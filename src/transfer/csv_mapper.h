@@ -31,8 +31,10 @@ struct MapperRead {
 QString decoded_mapper_text(QByteArrayView bytes);
 // The reader's rules over a file's text: the codes 0-9 and 14-29, the other control characters
 // and the letters the code page cannot hold are left out; CR, LF and CR LF end a line (a run of
-// them one line only) but inside a quoted cell that closes on the next line, where the break is
-// a blank; the rest is kept. Reading stops once line_limit + 1 lines are stored.
+// them one line only) but inside a quoted cell that a later quote closes, where the break is a
+// blank; the rest is kept. Only a quote that begins a field opens a quoted cell: one inside a
+// field (12" Dish) is a letter of the field and never joins lines. Reading stops once
+// line_limit + 1 lines are stored.
 MapperRead read_mapper_lines(QByteArrayView bytes, int line_limit);
 
 struct MapperFilters {
@@ -49,8 +51,8 @@ bool passes_mapper_filters(const QString& line, const MapperFilters& filters);
 double mapper_number(QStringView field);
 // The line with ",fm," ",am," ",wfm," ",OFF" and ",ON" spelt as the lists want them.
 QString normalise_mapper_line(const QString& line);
-// The cells of a line: split at commas outside quoted cells; a bare field loses its quotes,
-// every cell its control characters.
+// The cells of a line: split at commas outside quoted cells; a quote inside a bare field stays
+// in it; every cell loses its control characters.
 QStringList mapper_cells(const QString& line);
 
 // Open's grid: reset to 10 columns and 100 rows, then every accepted line in its row (the

@@ -1,5 +1,8 @@
 #include "transfer/exports.h"
 
+#include <algorithm>
+
+#include "platform/ansi_codec.h"
 #include "platform/flex_grid.h"
 #include "platform/prompter.h"
 #include "platform/text_file.h"
@@ -66,8 +69,20 @@ QStringList system_csv_lines(const std::vector<std::pair<QString, const FlexGrid
     return out;
 }
 
-bool write_export_file(const QString& path, const QStringList& lines) {
-    if (write_text_lines(FileKind::Kept, path, lines)) return true;
-    msg_box(QStringLiteral("Error saving: ") + path);
-    return false;
+bool write_export_file(const QString& path, const QStringList& lines, TextEncoding encoding) {
+    if (!write_file_bytes(FileKind::Kept, path, text_lines_bytes(lines, encoding))) {
+        msg_box(QStringLiteral("Error saving: ") + path);
+        return false;
+    }
+    if (encoding != TextEncoding::Windows1252) return true;
+    qsizetype lost = 0;
+    for (const QString& line : lines)
+        lost += std::count_if(line.cbegin(), line.cend(),
+                              [](QChar c) { return unicode_to_ansi(c) < 0; });
+    if (lost > 0)
+        msg_box(QStringLiteral("Windows-1252 cannot hold %1 character(s) of this file; they were "
+                               "written as \"?\": %2")
+                    .arg(lost)
+                    .arg(path));
+    return true;
 }

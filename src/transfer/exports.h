@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text_file.h"
+
 class FlexGrid;
 struct ListTables;
 
@@ -23,5 +25,6 @@ QStringList grid_csv_lines(const FlexGrid& grid);
 // department's rows, each after the department's name.
 QStringList system_csv_lines(const std::vector<std::pair<QString, const FlexGrid*>>& departments);
 
-// Writes lines aside and replaces path; on failure the old file stays and a message says so.
-bool write_export_file(const QString& path, const QStringList& lines);
+// Writes lines in encoding aside and replaces path; on failure the old file stays and a message
+// says so. A character Windows-1252 cannot hold is written as "?" and a message counts them.
+bool write_export_file(const QString& path, const QStringList& lines, TextEncoding encoding);

@@ -7,9 +7,8 @@ namespace {
 // open) fails the pass. Lenient: other programs leave a cell's own quotes undoubled ("Ops "One""),
 // so a quote that cannot close the cell is kept, "" just before a comma or the end is a kept quote
 // and the closing one, and an open cell runs to the line's end.
-bool split_pass(QStringView line, bool lenient, QStringList& out, std::vector<bool>& quoted_cells) {
+bool split_pass(QStringView line, bool lenient, QStringList& out) {
     out.clear();
-    quoted_cells.clear();
     out.reserve(line.count(u',') + 1);
     const qsizetype n = line.size();
     const auto ends_cell = [&](qsizetype at) { return at >= n || line[at] == u','; };
@@ -48,7 +47,6 @@ bool split_pass(QStringView line, bool lenient, QStringList& out, std::vector<bo
             i = end;
         }
         out << cell;
-        quoted_cells.push_back(quoted);
         if (i >= n) return true;
         ++i;  // the comma
     }
@@ -56,19 +54,15 @@ bool split_pass(QStringView line, bool lenient, QStringList& out, std::vector<bo
 
 }  // namespace
 
-QStringList split_quoted_fields(QStringView line, std::vector<bool>* quoted_cells) {
+QStringList split_quoted_fields(QStringView line) {
     QStringList out;
-    std::vector<bool> quoted;
     if (!line.contains(u'"')) {
         // Nothing quoted: the plain split, without the cell-by-cell pass.
         if (!line.isEmpty())
             for (QStringView f : line.split(u',')) out << f.toString();
-        quoted.assign(size_t(out.size()), false);
-        if (quoted_cells) *quoted_cells = std::move(quoted);
         return out;
     }
-    if (!split_pass(line, false, out, quoted)) split_pass(line, true, out, quoted);
-    if (quoted_cells) *quoted_cells = std::move(quoted);
+    if (!split_pass(line, false, out)) split_pass(line, true, out);
     return out;
 }
 

@@ -7,10 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <vector>
 
-// quoted, when given, receives for each field whether it was a quoted cell.
-QStringList split_quoted_fields(QStringView line, std::vector<bool>* quoted = nullptr);
+QStringList split_quoted_fields(QStringView line);
 
 // Field n of the split fields; "" beyond the last.
 QString quoted_field(const QStringList& fields, int n);

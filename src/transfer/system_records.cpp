@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <array>
+#include <span>
 
 #include "store/record_fields.h"
 #include "store/systems.h"
@@ -39,6 +40,18 @@ std::optional<ImportedSystemType> system_text_type(const QString& line, const QS
         if (position2 == QLatin1String(t.type))
             return ImportedSystemType{QLatin1String(t.type), t.code};
     return std::nullopt;
+}
+
+std::optional<ImportedSystemType> store_system_type(const QString& type) {
+    for (const auto& table :
+         {std::span<const TypeText>(kTextFileTypes), std::span<const TypeText>(kStoreTypes)})
+        for (const TypeText& t : table)
+            if (type == QLatin1String(t.type)) return ImportedSystemType{type, t.code};
+    return std::nullopt;
+}
+
+ImportedSystemType stored_system_type(const QString& type) {
+    return store_system_type(type).value_or(ImportedSystemType{type, 1});
 }
 
 QString system_record_head(const QString& type, const QString& name) {

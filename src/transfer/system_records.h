@@ -18,6 +18,13 @@ struct ImportedSystemType {
 // exactly at position 2. nullopt for a line of no known type.
 std::optional<ImportedSystemType> system_text_type(const QString& line, const QString& position2);
 
+// A type as the store spells it, which this program's own system text files write: one of the
+// store's types with its code; nullopt for another name.
+std::optional<ImportedSystemType> store_system_type(const QString& type);
+// The same, a type of another name (a list's "dPMR", or none) kept as it stands and taken as
+// trunked, as the list file's reader takes it.
+ImportedSystemType stored_system_type(const QString& type);
+
 // "SIN," type ",0,StateId=0," name ",Off,01/01/2010 10:00:00": the head both importers write.
 QString system_record_head(const QString& type, const QString& name);
 
@@ -32,8 +39,9 @@ QString system_text_record(const ImportedSystemType& type, const QString& name);
 // The band plan record the importers add beside the sites and systems they make.
 QString imported_band_plan_record();
 
-// The site record's fields this program's own layout of a system text file holds after a
-// site line's format cells, in order (system_text_layout.h).
+// The site record's fields version 3 of this program's own layout of a system text file holds
+// after a site line's format cells, in order (system_text_layout.h); version 4 holds the whole
+// record there.
 inline constexpr int kOwnSiteFields[] = {
     site_field::kAvoid,      site_field::kModulation,   site_field::kMotBand,
     site_field::kEdacsType,  site_field::kLocationType, site_field::kAttenuator,

@@ -1,7 +1,7 @@
 #include "transfer/system_text_import.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 #include "core/csv_fields.h"
@@ -20,23 +20,41 @@
 #include "store/systems.h"
 #include "transfer/department_lines.h"
 #include "transfer/department_records.h"
+#include "transfer/import_files.h"
 #include "transfer/quoted_fields.h"
 #include "transfer/system_records.h"
 #include "transfer/system_text_layout.h"
-#include "vocabulary/squelch_entry.h"
-#include "vocabulary/tone_tables.h"
+#include "transfer/system_text_reader.h"
 
 namespace {
 
-enum class Tag { None, Producer, Layout, System, Site, SiteFreq, Plan, TBank, CBank, CChan, TChan };
+enum class Tag {
+    None,
+    Producer,
+    Layout,
+    System,
+    Site,
+    SiteFreq,
+    Plan,
+    TBank,
+    CBank,
+    CChan,
+    TChan,
+    Trunk,
+    Qgl,
+    OwnRecord
+};
 
 Tag line_tag(const QString& line) {
     if (line.startsWith(kOwnLayoutTag + u',')) return Tag::Layout;
+    if (line.startsWith(kOwnRecordTag + u',')) return Tag::OwnRecord;
     if (line.startsWith(QStringLiteral("[Zorm],"))) return Tag::Producer;
     if (line.startsWith(QStringLiteral("[SYSDATA]"))) return Tag::System;
     if (line.startsWith(QStringLiteral("[SITEDATA]"))) return Tag::Site;
     if (line.startsWith(QStringLiteral("[SITETFQ]"))) return Tag::SiteFreq;
     if (line.startsWith(QStringLiteral("[PLANDATA],"))) return Tag::Plan;
+    if (line.startsWith(QStringLiteral("[TRNDATA],"))) return Tag::Trunk;
+    if (line.startsWith(QStringLiteral("[QGLDATA],"))) return Tag::Qgl;
     if (line.startsWith(QStringLiteral("[T-BANK]"))) return Tag::TBank;
     if (line.startsWith(QStringLiteral("[C-BANK]"))) return Tag::CBank;
     if (line.startsWith(QStringLiteral("[C-CHAN]"))) return Tag::CChan;
@@ -44,116 +62,60 @@ Tag line_tag(const QString& line) {
     return Tag::None;
 }
 
-// A cell as a record field, its control characters gone as from every imported name. The
-// format writes a comma of a text as ";" (and a cell in quotes may hold one as it is): both
-// are the value's commas. This program's layout writes "," and ";" as they are.
-QString cell(const QStringList& fields, int n, bool own_layout) {
+// The positions of a file's lines that the reader takes by number.
+namespace qxf_position {
+enum : int { kLayoutVersion = 1, kSiteFrequency = 3, kLogicalChannel = 4, kBank = 1 };
+}
+
+// The cells of an own record's line: its parent's key, its key, then its fields.
+namespace own_record_cell {
+enum : int { kParent = 1, kKey, kFirstField };
+}
+
+// A record a list file held that the program keeps as read names, in its field 1, the key of
+// the object it follows (listfiles/kept_records.h).
+bool is_kept_record_key(const QString& key) {
+    return key.startsWith(QStringLiteral("XRC-"));
+}
+constexpr int kKeptAnchorField = 1;
+
+}  // namespace
+
+QString system_text_cell(const QStringList& fields, int n, bool own_layout) {
     QString value = quoted_field(fields, n);
     if (!own_layout) value.replace(u';', u',');
     return imported_field_text(value);
 }
 
-// A subaudible tone the format's cell can hold: a CTCSS frequency of the table, or a DCS code
-// of three octal digits.
-bool readable_tone(const QString& tone) {
-    if (ctcss_tones().indexOf(tone) > 0) return true;
-    static const QRegularExpression dcs(QStringLiteral("^[0-7]{3}$"));
-    return dcs.match(tone).hasMatch();
+using Reader = SystemTextReader;
+
+QString Reader::latitude(const QStringList& f, int n) const {
+    return dms_to_decimal(cell(f, n), 0);
 }
 
-// A NAC: one to three hexadecimal digits.
-bool readable_nac(const QString& nac) {
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{1,3}$"));
-    return hex.match(nac).hasMatch();
+QString Reader::longitude(const QStringList& f, int n) const {
+    return dms_to_decimal(cell(f, n), 1);
 }
 
-// The positions of a file's lines that the reader takes by number.
-namespace qxf_position {
-enum : int {
-    kLayoutVersion = 1,
-    kSiteFrequency = 3,
-    kLogicalChannel = 4,
-    kFirstCell = 2,
-    kTone = 5,
-    kNac = 18
-};
+std::optional<int> Reader::number_in(const QStringList& f, int n) const {
+    bool ok = false;
+    const int v = cell(f, n).toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-// One call's reading: the counters run over the whole file, as a second system in one file
-// continues the first one's site and department numbers.
-class Reader {
-  public:
-    Reader(ImportOutcome& out, const GridHeaders& headers, const ListSettings& p, StoreState& s)
-        : out_(out), p_(p), st_(s), files_(p), headers_(headers) {}
+std::optional<QStringList> Reader::whole_record(const QStringList& f, int first,
+                                                std::initializer_list<const char*> tags) const {
+    if (version_ < kWholeRecordsVersion || f.size() <= first) return std::nullopt;
+    const QString tag = cell(f, first);
+    if (std::none_of(tags.begin(), tags.end(),
+                     [&tag](const char* t) { return tag == QLatin1String(t); }))
+        return std::nullopt;
+    QStringList record;
+    record.reserve(f.size() - first);
+    for (int i = first; i < f.size(); ++i) record << cell(f, i);
+    return record;
+}
 
-    // False when the import has to stop.
-    bool line(int number, const QString& text);
-    void finish();
-
-  private:
-    // This program's layout since its mark writes "," and ";" as they are; the release before
-    // wrote them in the format's rule.
-    QString cell(const QStringList& f, int n) const { return ::cell(f, n, version_ >= 2); }
-    QString latitude(const QStringList& f, int n) const { return dms_to_decimal(cell(f, n), 0); }
-    QString longitude(const QStringList& f, int n) const { return dms_to_decimal(cell(f, n), 1); }
-    void layout(int number, const QStringList& f);
-    void producer(const QStringList& f);
-    bool add(int number, const QString& parent, const QString& key, const QString& text);
-    // False, reported, while the line has no system to go to.
-    bool in_system(int number);
-    // A bank or channel line of the other kind than the system's, reported: it is read as one
-    // of the system's kind.
-    bool other_kind(int number, bool conventional_line);
-    void system(int number, const QString& text, const QStringList& f);
-    void site(int number, const QStringList& f);
-    void site_freq(int number, const QStringList& f);
-    QString with_own_site_cells(const QString& record, const QStringList& f) const;
-    void plan(int number, const QString& text);
-    void bank(int number, const QStringList& f, bool trunked);
-    void channel(int number, const QStringList& f, bool conventional);
-    // The row goes to the department read last, as a row of the system's kind.
-    template <typename Row>
-    void append(int number, const Row& row, bool conventional_line);
-    // A channel or talkgroup line in the format's own cells.
-    ChannelRow format_channel(int number, const QStringList& f) const;
-    TalkgroupRow format_talkgroup(const QStringList& f) const;
-    // A channel or talkgroup line of a file this program wrote: every field of its record.
-    QStringList own_fields(int number, const QStringList& f, bool conventional);
-    ChannelRow own_channel(int number, const QStringList& f);
-    TalkgroupRow own_talkgroup(int number, const QStringList& f);
-    // The squelch of a channel line in the format's own cells.
-    void format_squelch(int number, const QStringList& f, QString& mode, SquelchCode& code) const;
-
-    ImportOutcome& out_;
-    const ListSettings& p_;
-    StoreState& st_;
-    DepartmentLines files_;
-    bool seen_system_ = false;
-    int sss_ = -1;               // -1: no system, or one that was skipped
-    bool conventional_ = false;  // the kind of system sss_
-    int ttt_ = 0;
-    int nnn_ = 0;
-    int ggg_ = -1;
-    int n_ = 0;
-    bool site_ok_ = false;
-    bool dept_ok_ = false;
-    bool full_ = false;
-    // The file carries this program's layout: the fields the format leaves to its producer hold
-    // what this program put there, every setting of its channels, talkgroups and site
-    // frequencies, and a value's "," and ";" stand as they are.
-    bool own_ = false;
-    // Of this program's layout: 1 for the release before the mark, told by its producer line
-    // naming this program; 0 for the format's own cells.
-    int version_ = 0;
-    // Made at the first line of its kind that needs it: most files need one kind or none, and
-    // a layout makes a string of every header name.
-    const GridHeaders& headers_;
-    std::optional<DepartmentRecordLayout> channels_;
-    std::optional<DepartmentRecordLayout> talkgroups_;
-};
-
-// The release before the layout's mark wrote its own cells under a producer line naming this
-// program; another producer's file is in the format's cells.
 void Reader::producer(const QStringList& f) {
     if (version_ >= 2) return;
     const bool ours = quoted_field(f, 1).trimmed() == kEditionName;
@@ -194,7 +156,16 @@ void Reader::system(int number, const QString& text, const QStringList& f) {
     seen_system_ = true;
     site_ok_ = false;
     dept_ok_ = false;
-    const std::optional<ImportedSystemType> type = system_text_type(text, quoted_field(f, 2));
+    keys_.clear();
+    own_records_.clear();
+    std::optional<QStringList> whole = whole_record(f, kFirstSystemCell, {"SIN"});
+    // This program's files name the type as the store does, at its place; another producer's
+    // by one of the format's names anywhere in the line. A type of another name in this
+    // program's file is one a list held, kept as it stands.
+    const QString written_type = whole ? whole->value(system_field::kType) : cell(f, 2);
+    std::optional<ImportedSystemType> type = own_ ? store_system_type(written_type) : std::nullopt;
+    if (!type && !whole) type = system_text_type(text, written_type);
+    if (!type && own_) type = stored_system_type(written_type);
     if (!type) {
         sss_ = -1;
         out_.report.add(number, qxf_reason::kUnknownType);
@@ -211,7 +182,17 @@ void Reader::system(int number, const QString& text, const QStringList& f) {
         row->type_code = type->code;
     }
     conventional_ = is_conventional(sss_, st_.system_table);
-    if (!add(number, QString(), sys_key(sss_), system_text_record(*type, cell(f, 3)))) sss_ = -1;
+    QString record;
+    if (whole) {
+        // The system belongs to no list until it is saved into one.
+        QStringList& fields = *whole;
+        while (fields.size() <= system_field::kList) fields << QString();
+        fields[system_field::kList] = QStringLiteral("0");
+        record = fields.join(u',');
+    } else {
+        record = system_text_record(*type, cell(f, 3));
+    }
+    if (!add(number, QString(), sys_key(sss_), record)) sss_ = -1;
 }
 
 void Reader::site(int number, const QStringList& f) {
@@ -223,45 +204,38 @@ void Reader::site(int number, const QStringList& f) {
         out_.report.add(number, qxf_reason::kPastRange);
         return;
     }
-    QString record = QStringLiteral("SIF,Site,SiteId=0,TrunkId=0,") + cell(f, 3) +
-                     QStringLiteral(",Off,") + latitude(f, 13) + u',' + longitude(f, 14) + u',' +
-                     cell(f, 15) + QStringLiteral(",AUTO,Standard,Wide,Circle,0");
-    if (version_ >= 3)
-        record = with_own_site_cells(record, f);
-    else if (own_)
-        out_.report.add(number, qxf_reason::kSiteDefaults);
+    if (version_ >= kWholeRecordsVersion)
+        if (const std::optional<int> written = number_in(f, kNumberCell))
+            keys_.site(*written, ttt_);
+    QString record;
+    if (const std::optional<QStringList> whole = whole_record(f, kFirstSiteCell, {"SIF", "SIT"})) {
+        record = whole->join(u',');
+    } else {
+        record = QStringLiteral("SIF,Site,SiteId=0,TrunkId=0,") + cell(f, 3) +
+                 QStringLiteral(",Off,") + latitude(f, 13) + u',' + longitude(f, 14) + u',' +
+                 cell(f, 15) + QStringLiteral(",AUTO,Standard,Wide,Circle,0");
+        if (version_ == 3)
+            record = with_own_site_cells(record, f);
+        else if (own_)
+            out_.report.add(number, qxf_reason::kSiteDefaults);
+    }
     site_ok_ = add(number, sys_key(sss_), site_key(sss_, ttt_), record);
     if (site_ok_)
         add(number, sys_key(sss_), band_plan_key(sss_, ttt_), imported_band_plan_record());
 }
 
-// The site's settings this program wrote after the format's cells; a cell the line lacks keeps
-// the imported site's default.
+// The site's settings version 3 wrote after the format's cells, up to the last that held
+// something: a cell the line holds is the site's value, empty or not, and one it lacks was
+// empty.
 QString Reader::with_own_site_cells(const QString& record, const QStringList& f) const {
     QStringList fields = record.split(u',');
     for (qsizetype i = 0; i < qsizetype(std::size(kOwnSiteFields)); ++i) {
-        const QString value = cell(f, kFirstSiteCell + int(i));
-        if (value.isEmpty()) continue;
         const int field = kOwnSiteFields[i];
         while (fields.size() <= field) fields << QString();
-        fields[field] = value;
+        fields[field] = cell(f, kFirstSiteCell + int(i));
     }
     return fields.join(u',');
 }
-
-namespace {
-
-// A code of the layouts before codes had marks: its row's mode says its kind, and a row without
-// one held the raw text its list held ("Tone=C67.0", "TONE=C100.0,L/O"), written back as read.
-SquelchCode earlier_squelch_code(const QString& text, const QString& mode) {
-    if (text.isEmpty()) return {};
-    if (text.startsWith(QStringLiteral("Raw="))) return squelch_code_as_written(text, mode);
-    if (mode.isEmpty()) return {SquelchKind::Raw, text};
-    const SquelchEntry entry = squelch_code_entered(text, mode);
-    return entry.code ? *entry.code : SquelchCode{SquelchKind::Raw, text};
-}
-
-}  // namespace
 
 // The band plan of the site read last, as this program wrote it.
 void Reader::plan(int number, const QString& text) {
@@ -276,17 +250,26 @@ void Reader::plan(int number, const QString& text) {
         st_.tv_data.set_text(node, clean_file_text(record));
 }
 
-void Reader::site_freq(int number, const QStringList& f) {
-    ++nnn_;
-    if (!in_system(number)) return;
-    if (!site_ok_) {
-        out_.report.add(number, qxf_reason::kNoSite);
-        return;
+bool Reader::counted(int number, int& counter, bool parent_ok, const QString& no_parent,
+                     int limit) {
+    ++counter;
+    if (!in_system(number)) return false;
+    if (!parent_ok) {
+        out_.report.add(number, no_parent);
+        return false;
     }
-    if (nnn_ > limits::kSiteFreqs) {
+    if (counter > limit) {
         out_.report.add(number, qxf_reason::kPastRange);
-        return;
+        return false;
     }
+    return true;
+}
+
+void Reader::site_freq(int number, const QStringList& f) {
+    if (!counted(number, nnn_, site_ok_, qxf_reason::kNoSite, limits::kSiteFreqs)) return;
+    if (version_ >= kWholeRecordsVersion)
+        if (const std::optional<int> written = number_in(f, kNumberCell))
+            keys_.site_freq(*written, nnn_);
     QStringList record{QStringLiteral("TFQ"), cell(f, qxf_position::kSiteFrequency),
                        cell(f, qxf_position::kLogicalChannel)};
     if (own_)
@@ -303,109 +286,63 @@ void Reader::bank(int number, const QStringList& f, bool trunked) {
         out_.report.add(number, qxf_reason::kPastRange);
         return;
     }
-    other_kind(number, !trunked);
-    const QString head = conventional_ ? QStringLiteral("GIN,C-Group,CGroupId=0,AgencyId=0,")
-                                       : QStringLiteral("GIN,T-Group,TGroupId=0,AgencyId=0,");
-    dept_ok_ = add(number, sys_key(sss_), group_key(sss_, ggg_),
-                   head + cell(f, 2) + QStringLiteral(",Off,") + latitude(f, 5) + u',' +
-                       longitude(f, 6) + u',' + cell(f, 7));
+    const bool other = other_kind(number, !trunked);
+    if (version_ >= kWholeRecordsVersion)
+        if (const std::optional<int> written = number_in(f, qxf_position::kBank))
+            keys_.group(*written, ggg_);
+    const QString kind = conventional_ ? QStringLiteral("C-Group") : QStringLiteral("T-Group");
+    QString record;
+    if (std::optional<QStringList> whole = whole_record(f, kFirstBankCell, {"GIN", "TIN"})) {
+        // A department of the other kind takes the system's.
+        if (other || whole->value(group_field::kKind) != kind) {
+            while (whole->size() <= group_field::kKind) *whole << QString();
+            (*whole)[group_field::kTag] = QStringLiteral("GIN");
+            (*whole)[group_field::kKind] = kind;
+        }
+        record = whole->join(u',');
+    } else {
+        const QString id = conventional_ ? QStringLiteral(",CGroupId=0,AgencyId=0,")
+                                         : QStringLiteral(",TGroupId=0,AgencyId=0,");
+        record = QStringLiteral("GIN,") + kind + id + cell(f, 2) + QStringLiteral(",Off,") +
+                 latitude(f, 5) + u',' + longitude(f, 6) + u',' + cell(f, 7);
+    }
+    dept_ok_ = add(number, sys_key(sss_), group_key(sss_, ggg_), record);
 }
 
-void Reader::channel(int number, const QStringList& f, bool conventional) {
-    ++n_;
-    if (!in_system(number)) return;
-    if (!dept_ok_) {
-        out_.report.add(number, qxf_reason::kNoDepartment);
+// The system's trunk or QGL record, which this program's layout writes as the store holds it
+// (another producer's are its own settings, which the import passes over).
+void Reader::settings_record(int number, const QString& text, const QString& key) {
+    if (version_ < kWholeRecordsVersion || !in_system(number)) return;
+    // The writer leaves out a record with nothing in it.
+    const QString record = clean_file_text(text.section(u',', 1));
+    if (!record.isEmpty()) add(number, sys_key(sss_), key, record);
+}
+
+// A record of the system that the format has no line for, under the parent it had: both keys
+// and the place a kept record names are those of the same objects in the new system. A record
+// that would go elsewhere than under this system is refused.
+void Reader::own_record(int number, const QStringList& f) {
+    if (!own_ || !in_system(number)) return;
+    const QString written = cell(f, own_record_cell::kKey);
+    const QString parent = keys_.key(cell(f, own_record_cell::kParent), sss_);
+    const QString key = keys_.key(written, sss_);
+    // Under the system, one of its sites or a record of these lines; a system, site, site
+    // frequency or department has a line of its own.
+    const bool place = parent == sys_key(sss_) || own_records_.contains(parent) ||
+                       (parent.startsWith(QStringLiteral("SIT-")) && key_system(parent) == sss_);
+    const bool own_key =
+        ImportedKeys::is_system_key(written) && !key.startsWith(QStringLiteral("SYS-")) &&
+        !key.startsWith(QStringLiteral("SIT-")) && !key.startsWith(QStringLiteral("TFQ-")) &&
+        !key.startsWith(QStringLiteral("GRP-"));
+    if (!place || !own_key || !st_.tv_data.contains(parent)) {
+        out_.report.add(number, qxf_reason::kNoPlace);
         return;
     }
-    if (n_ > limits::kChannels) {
-        out_.report.add(number, qxf_reason::kPastRange);
-        return;
-    }
-    if (conventional)
-        append(number, own_ ? own_channel(number, f) : format_channel(number, f), true);
-    else
-        append(number, own_ ? own_talkgroup(number, f) : format_talkgroup(f), false);
-}
-
-template <typename Row>
-void Reader::append(int number, const Row& row, bool conventional_line) {
-    // Its departments and their files hold lines of the system's kind, as its editor and the
-    // writer read them.
-    if (other_kind(number, conventional_line))
-        files_.append(sss_, ggg_, row_of_other_kind(row));
-    else
-        files_.append(sss_, ggg_, row);
-}
-
-ChannelRow Reader::format_channel(int number, const QStringList& f) const {
-    ChannelRow row;
-    row.number = n_;
-    row.frequency = field_value(cell(f, 2));
-    row.alpha_tag = field_value(cell(f, 3));
-    row.avoid = QStringLiteral("Off");
-    row.mode = field_value(cell(f, 4));
-    format_squelch(number, f, row.sq_mode, row.sq_code);
-    row.service_type = p_.options[Option::DefaultServiceType];
-    return row;
-}
-
-TalkgroupRow Reader::format_talkgroup(const QStringList& f) const {
-    TalkgroupRow row;
-    row.number = n_;
-    row.talkgroup = field_value(cell(f, 2));
-    row.alpha_tag = field_value(cell(f, 3));
-    row.avoid = field_value(cell(f, 4));
-    row.service_type = p_.options[Option::DefaultServiceType];
-    return row;
-}
-
-// The format's tone cell holds a CTCSS frequency (its decimal point the format's own mark) or
-// a DCS code, its NAC cell a NAC: the cell the code stands in is its kind.
-void Reader::format_squelch(int number, const QStringList& f, QString& mode,
-                            SquelchCode& code) const {
-    mode = QStringLiteral("All");
-    code = {};
-    const QString tone = trim_blanks(field_value(cell(f, qxf_position::kTone)));
-    const QString nac = trim_blanks(field_value(cell(f, qxf_position::kNac)));
-    // A cell it cannot read is placed as the format says and reported, so the user sees it.
-    if (!tone.isEmpty()) {
-        const bool ctcss = tone.contains(u'.');
-        mode = ctcss ? QStringLiteral("CTCSS") : QStringLiteral("DCS");
-        code = {ctcss ? SquelchKind::Ctcss : SquelchKind::Dcs, tone};
-        if (!readable_tone(tone)) out_.report.add(number, qxf_reason::kUnreadTone);
-    }
-    if (!nac.isEmpty()) {
-        mode = QStringLiteral("P25");
-        code = {SquelchKind::Nac, nac};
-        if (!readable_nac(nac)) out_.report.add(number, qxf_reason::kUnreadNac);
-    }
-}
-
-QStringList Reader::own_fields(int number, const QStringList& f, bool conventional) {
-    std::optional<DepartmentRecordLayout>& kept = conventional ? channels_ : talkgroups_;
-    if (!kept) kept.emplace(headers_, conventional);
-    const DepartmentRecordLayout& layout = *kept;
-    if (f.size() < qxf_position::kFirstCell + layout.record_columns - 1)
-        out_.report.add(number, qxf_reason::kShortLine);
-    QStringList record(layout.record_columns);
-    for (int c = 1; c < layout.record_columns; ++c)
-        record[c] = cell(f, qxf_position::kFirstCell + c - 1);
-    QStringList fields = fields_of_record(record, layout.copies, layout.fields);
-    fields[channel_field::kNumber] = QString::number(n_);
-    return fields;
-}
-
-ChannelRow Reader::own_channel(int number, const QStringList& f) {
-    ChannelRow row = channel_row_of_line(own_fields(number, f, true).join(u','));
-    // This program wrote the code as its row's mode reads it back, or with its kind's mark.
-    row.sq_code = version_ >= 3 ? squelch_code_as_written(row.sq_code.text, row.sq_mode)
-                                : earlier_squelch_code(row.sq_code.text, row.sq_mode);
-    return row;
-}
-
-TalkgroupRow Reader::own_talkgroup(int number, const QStringList& f) {
-    return talkgroup_row_of_line(own_fields(number, f, false).join(u','));
+    QStringList fields;
+    for (int i = own_record_cell::kFirstField; i < f.size(); ++i) fields << cell(f, i);
+    if (is_kept_record_key(key) && fields.size() > kKeptAnchorField)
+        fields[kKeptAnchorField] = keys_.key(fields[kKeptAnchorField], sss_);
+    if (add(number, parent, key, fields.join(u','))) own_records_.insert(key);
 }
 
 bool Reader::line(int number, const QString& text) {
@@ -448,6 +385,15 @@ bool Reader::line(int number, const QString& text) {
         case Tag::TChan:
             channel(number, f, false);
             break;
+        case Tag::Trunk:
+            settings_record(number, text, trunk_key(sss_));
+            break;
+        case Tag::Qgl:
+            settings_record(number, text, qgl_key(sss_));
+            break;
+        case Tag::OwnRecord:
+            own_record(number, f);
+            break;
         case Tag::None:
             break;
     }
@@ -459,16 +405,15 @@ void Reader::finish() {
     if (!seen_system_) out_.report.add(0, qxf_reason::kNoSystem);
 }
 
-}  // namespace
-
 ImportOutcome import_system_text_file(const QString& path, const GridHeaders& headers,
                                       ListSettings& p, StoreState& s) {
     ImportOutcome out;
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         msg_box(QStringLiteral("File error: check if file exists:    ") + path);
         return out;
     }
-    const std::optional<QByteArray> bytes = read_file_bytes(path);
+    const std::optional<QByteArray> bytes =
+        read_import_file(path, import_bounds::kSystemTextFileBytes);
     if (!bytes) return out;
     Reader reader(out, headers, p, s);
     ByteLineReader lines(*bytes);

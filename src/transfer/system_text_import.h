@@ -42,6 +42,8 @@ inline const QString kSiteDefaults = QStringLiteral(
 inline const QString kShortLine = QStringLiteral(
     "channel line with fewer cells than its layout: the missing ones take a new "
     "channel's settings");
+inline const QString kNoPlace = QStringLiteral(
+    "record of this program's own layout without its place in the system: not added");
 inline const QString kOtherKind = QStringLiteral(
     "department or channel line of the other kind of system: read as one of this system's kind, "
     "the settings its kind has no field for left out");

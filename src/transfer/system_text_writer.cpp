@@ -1,5 +1,8 @@
 #include "transfer/system_text_writer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/csv_fields.h"
 #include "core/list_settings.h"
 #include "core/value_text.h"
@@ -71,29 +74,47 @@ QStringList row_fields(const FlexGrid& grid, int row, int count) {
     return fields;
 }
 
+// Every field of a record, its tag first, as cells after the format's: the layout's own
+// copy of the record, which its reader takes whole.
+void append_record_cells(QString& line, const QString& record) {
+    qsizetype start = 0;
+    for (qsizetype comma; (comma = record.indexOf(u',', start)) >= 0; start = comma + 1)
+        append_cell(line, field_value(QStringView(record).sliced(start, comma - start)));
+    append_cell(line, field_value(QStringView(record).sliced(start)));
+}
+
+// The children of node whose keys begin prefix, in the order of their numbers (the keys' digits
+// have a fixed width), as the list file writes them.
+std::vector<const TreeNode*> numbered(const TreeNode& node, const QString& prefix) {
+    std::vector<const TreeNode*> out;
+    for (const TreeNode* c : node.children)
+        if (c->key.startsWith(prefix)) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const TreeNode* a, const TreeNode* b) { return a->key < b->key; });
+    return out;
+}
+
 void add_sites(int system, const NodeTree& tree, QStringList& out) {
     const TreeNode* sys = tree.find(sys_key(system));
     if (!sys) return;
-    for (const TreeNode* site : sys->children) {
-        if (!site->key.startsWith(QStringLiteral("SIT-"))) continue;
+    for (const TreeNode* site : numbered(*sys, QStringLiteral("SIT-"))) {
         const QString& r = site->text;
-        QStringList f{QStringLiteral("SIF"), QString(), csv_field(r, site_field::kName)};
+        // The site's number in its key where the format leaves its producer a cell: the records
+        // this program keeps as read name their place by it.
+        QStringList f{QStringLiteral("SIF"), QString::number(key_site(site->key)),
+                      csv_field(r, site_field::kName)};
         for (int i = 4; i <= 12; ++i) f << QString();
         f << decimal_to_packed(csv_field(r, site_field::kLatitude), false)
           << decimal_to_packed(csv_field(r, site_field::kLongitude), true)
           << csv_field(r, site_field::kRange);
-        // The site's settings the format has no cell for, in this program's own cells, up to
-        // the last one that holds something.
-        const qsizetype format_cells = f.size();
-        for (int field : kOwnSiteFields) f << csv_field(r, field);
-        while (f.size() > format_cells && f.back().isEmpty()) f.removeLast();
-        out << fields_line(QStringLiteral("[SITEDATA]"), f);
-        for (const TreeNode* tfq : site->children) {
-            if (!tfq->key.startsWith(QStringLiteral("TFQ-"))) continue;
+        QString line = fields_line(QStringLiteral("[SITEDATA]"), f);
+        append_record_cells(line, r);
+        out << line;
+        for (const TreeNode* tfq : numbered(*site, QStringLiteral("TFQ-"))) {
             // Every field of the record from the frequency on: the colour code and RAN follow
             // the frequency and the logical channel number.
-            QStringList fields = tfq->text.split(u',');
-            fields[site_freq_field::kTag] = QString();
+            QStringList fields = record_values(tfq->text);
+            fields[site_freq_field::kTag] = QString::number(key_number(tfq->key, 13, 3));
             out << fields_line(QStringLiteral("[SITETFQ],TFQ"), fields);
         }
         const QString plan = get_record(band_plan_key(system, key_site(site->key)), tree);
@@ -108,11 +129,13 @@ void add_departments(int system, const SystemTextSource& source, const GridHeade
     const DepartmentRecordLayout layout(headers, conventional);
     for (const auto& [g, grid] : source.departments) {
         const QString r = get_record(group_key(system, g), tree);
-        out << fields_line(
+        QString line = fields_line(
             bank_tag, {QString::number(g), csv_field(r, group_field::kName), QString(), QString(),
                        decimal_to_packed(csv_field(r, group_field::kLatitude), false),
                        decimal_to_packed(csv_field(r, group_field::kLongitude), true),
                        csv_field(r, group_field::kRange), QString()});
+        append_record_cells(line, r);
+        out << line;
         if (!grid) continue;
         for (int row = 1; row < grid->Rows(); ++row) {
             if (grid->TextMatrix(row, channel_field::kFrequency).isEmpty()) continue;
@@ -120,6 +143,38 @@ void add_departments(int system, const SystemTextSource& source, const GridHeade
                                 record_of_fields(row_fields(*grid, row, layout.fields),
                                                  layout.copies, layout.record_columns));
         }
+    }
+}
+
+// A record of the system the format has no line for, with its parent's key and its own, then
+// those under it.
+void add_own_record(const TreeNode& node, QStringList& out) {
+    QString line = kOwnRecordTag;
+    append_cell(line, node.parent ? node.parent->key : QString());
+    append_cell(line, node.key);
+    append_record_cells(line, node.text);
+    out << line;
+    for (const TreeNode* c : node.children) add_own_record(*c, out);
+}
+
+// Every record under the system that the lines above do not carry: its unit IDs, its fleet
+// map, the records of a list kept as read, a band plan without its site, in store order.
+void add_own_records(int system, const NodeTree& tree, QStringList& out) {
+    const TreeNode* sys = tree.find(sys_key(system));
+    if (!sys) return;
+    for (const TreeNode* c : sys->children) {
+        if (c->key.startsWith(QStringLiteral("GRP-"))) continue;
+        if (c->key.startsWith(QStringLiteral("SIT-"))) {
+            for (const TreeNode* f : c->children)
+                if (!f->key.startsWith(QStringLiteral("TFQ-"))) add_own_record(*f, out);
+            continue;
+        }
+        if (c->key.startsWith(QStringLiteral("MCP-")) &&
+            tree.contains(site_key(system, key_site(c->key))))
+            continue;
+        // The trunk and QGL records have lines of the format's.
+        if (c->key == trunk_key(system) || c->key == qgl_key(system)) continue;
+        add_own_record(*c, out);
     }
 }
 
@@ -139,14 +194,18 @@ QStringList system_text_lines(int system, const SystemTextSource& source,
     // be written.
     const QStringList flags(kCapabilityFlags, QStringLiteral("False"));
     out << fields_line(QStringLiteral("[HASFLAGS]"), flags);
-    out << fields_line(QStringLiteral("[SYSDATA]"),
-                       {QStringLiteral("SIN"), csv_field(source.sys_record, system_field::kType),
-                        csv_field(source.sys_record, system_field::kName)});
+    QString system_line =
+        fields_line(QStringLiteral("[SYSDATA]"),
+                    {QStringLiteral("SIN"), csv_field(source.sys_record, system_field::kType),
+                     csv_field(source.sys_record, system_field::kName)});
+    append_record_cells(system_line, source.sys_record);
+    out << system_line;
     if (!source.trn_record.isEmpty()) out << QStringLiteral("[TRNDATA],") + source.trn_record;
     if (!source.qgl_record.isEmpty()) out << QStringLiteral("[QGLDATA],") + source.qgl_record;
     add_sites(system, st.tv_data, out);
     add_departments(system, source, headers, st.tv_data, is_conventional(system, st.system_table),
                     out);
+    add_own_records(system, st.tv_data, out);
     return out;
 }
 

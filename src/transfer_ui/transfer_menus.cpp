@@ -125,11 +125,17 @@ QStringList system_csv_lines(const TransferSessions& ts, int s) {
 }
 
 void export_command(const TransferSessions& ts, int index) {
+    const auto choose_file = [&ts] {
+        const FileDialogChoice choice = show_file_dialog_choice(
+            kDialogSave, kFormatCsvExport, 0, QString(), QString(), ts.list.settings);
+        ts.shell.current_file = choice.path;
+        return choice;
+    };
     if (index == 0) {
-        const QString path = show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(),
-                                              QString(), ts.list.settings);
-        ts.shell.current_file = path;
-        if (!path.isEmpty()) write_export_file(path, fav_data_lines(ts.list.lists));
+        const FileDialogChoice file = choose_file();
+        if (!file.path.isEmpty())
+            write_export_file(file.path, fav_data_lines(ts.list.lists),
+                              csv_export_encoding(file.filter));
         return;
     }
     // The grid the editor shows while a department is selected in the browser; with a system
@@ -142,15 +148,12 @@ void export_command(const TransferSessions& ts, int index) {
         msg_box(QStringLiteral("Please click on a group or a system first."));
         return;
     }
-    const QString path =
-        show_file_dialog(kDialogSave, kFormatCsvExport, 0, QString(), QString(), ts.list.settings);
-    ts.shell.current_file = path;
-    if (path.isEmpty()) return;
-    if (grid) {
-        write_export_file(path, grid_csv_lines(*grid));
-        return;
-    }
-    write_export_file(path, system_csv_lines(ts, ts.list.settings.current_system));
+    const FileDialogChoice file = choose_file();
+    if (file.path.isEmpty()) return;
+    write_export_file(
+        file.path,
+        grid ? grid_csv_lines(*grid) : system_csv_lines(ts, ts.list.settings.current_system),
+        csv_export_encoding(file.filter));
 }
 
 QString batch_start_folder(const ListSettings& p) {

@@ -47,6 +47,15 @@ inline QStringList table_file_lines(const QString& name) {
     return table_lines(QStringLiteral("app/") + name);
 }
 
+// Each character typed as a keyboard delivers it, with its text (QTest's own key clicks know
+// only ASCII).
+inline void type_text(QWidget* target, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // The keys of the browser's nodes, in browser order.
 inline QStringList browser_keys() {
     QStringList keys;

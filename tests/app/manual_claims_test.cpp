@@ -1,5 +1,6 @@
 // What the user's manual says of the program, held to the program: where the file dialogs
-// start, when the settings are saved, and what the recorder page's notes stand for.
+// start, when the settings are saved, what the recorder page's notes stand for, and the
+// encodings of the CSV files.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include "listfiles/file_menu.h"
 #include "listfiles_ui/program_session.h"
 #include "shell/frm_options.h"
+#include "shell/menus.h"
 #include "support/test_sessions.h"
+#include "transfer_ui/frm_csvimport.h"
 #include "vc/log/recorder.h"
 #include "vc/log/recording_paths.h"
 
@@ -119,6 +122,71 @@ TEST_F(ManualClaimsTest, HelpManualSaysWhereTheManualIsWhenTheDesktopCannotShowI
     EXPECT_EQ(prompts.shown[0].title, "Manual");
     EXPECT_TRUE(
         manual_text().contains("Where nothing opens it, the program says where the file is"));
+}
+
+// "The save dialog of To CSV and Fav data offers the file types ...": the types the running
+// window's To CSV offers are those the manual names, in its order. "It tells the file's encoding
+// by itself": a name written in each of the encodings the manual names reads alike in the CSV
+// Mapper.
+TEST_F(ManualClaimsTest, TheCsvEncodingsTheManualNamesAreTheProgramsOwn) {
+    const QString manual = manual_text();
+    ASSERT_TRUE(manual.contains(
+        "The save dialog of To CSV and Fav data offers the file types \"Comma Separated Files, "
+        "UTF-8\" (chosen unless you choose another), \"Comma Separated Files, UTF-8 with BOM\" "
+        "(for old spreadsheet programs that need the mark to read UTF-8) and \"Comma Separated "
+        "Files, Windows-1252\"; the file is written in the one you choose."));
+    ASSERT_TRUE(
+        manual.contains("It tells the file's encoding by itself: UTF-8 (with or without a "
+                        "byte-order mark), Windows-1252, and UTF-16 with its byte-order "
+                        "mark."));
+    open_fixture_list();
+    click("GRP-999-001-000");
+    for (const char* menu_caption : {"To CSV", "Fav data"}) {
+        QAction* export_item = window->menu_action("mnu_exp", menu_caption);
+        ASSERT_NE(export_item, nullptr) << menu_caption;
+        prompts.clear();
+        export_item->trigger();
+        ASSERT_EQ(prompts.shown.size(), 1u) << menu_caption;
+        qsizetype named_at = 0;
+        for (const auto& [description, pattern] : prompts.shown[0].file.filters) {
+            const qsizetype at = manual.indexOf(u'"' + description + u'"');
+            EXPECT_GT(at, named_at) << description.toStdString() << " is not named in its place";
+            named_at = at;
+            EXPECT_EQ(pattern, "*.csv");
+        }
+        EXPECT_EQ(prompts.shown[0].file.filters.size(), 3) << menu_caption;
+    }
+
+    const QString name = QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac 5");
+    const QString line = "154.4300," + name;
+    QByteArray le("\xff\xfe"), be("\xfe\xff");
+    for (const QChar c : line) {
+        const char low = char(c.unicode() & 0xff), high = char(c.unicode() >> 8);
+        le.append(low).append(high);
+        be.append(high).append(low);
+    }
+    const struct {
+        const char* encoding;
+        QByteArray bytes;
+    } files[] = {
+        {"UTF-8", line.toUtf8()},
+        {"UTF-8 with its mark", "\xef\xbb\xbf" + line.toUtf8()},
+        {"Windows-1252", "154.4300,Caf\xe9 \x80 5"},
+        {"UTF-16 LE", le},
+        {"UTF-16 BE", be},
+    };
+    ASSERT_TRUE(run_command("mnu_ex_csv", "Import CSV File"));
+    frm_csvimport* mapper = sessions->csv_mapper.window;
+    ASSERT_NE(mapper, nullptr);
+    for (const auto& f : files) {
+        const QString path = tmp_path(QStringLiteral("%1.csv").arg(f.encoding));
+        write_bytes(path, f.bytes);
+        prompts.clear();
+        prompts.answer_file(path);
+        ASSERT_TRUE(mapper->run_menu("Open"));
+        EXPECT_TRUE(prompts.messages().isEmpty()) << f.encoding;
+        EXPECT_EQ(mapper->grid().TextMatrix(2, 2), name) << f.encoding;
+    }
 }
 
 }  // namespace

@@ -1,18 +1,23 @@
 // The CSV Mapper's rows into a department of the running program: a spreadsheet's file
 // opened in the mapper, the column of each field chosen on its import tab, and the rows
 // imported into the department the editor shows, or into a new one of the selected system;
-// what the list file then holds, and the report of what was not kept.
+// what the list file then holds, and the report of what was not kept. Export > To CSV in each
+// encoding its save dialog offers, the bytes it writes, and the file read back by the mapper.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QStringDecoder>
 
 #include "app_fixture.h"
 #include "checks/squelch_cells.h"
 #include "listfiles/list_document.h"
 #include "listfiles_ui/program_session.h"
+#include "platform/ansi_codec.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "store/node_keys.h"
@@ -22,10 +27,14 @@ namespace {
 
 class MapperImportRoadTest : public AppTest {
   protected:
-    // The mapper as the Import menu shows it, with the file at path opened through its menu.
+    // The mapper as the Import menu shows it, with a file of bytes opened through its menu.
     frm_csvimport* mapper_with(const QString& name, const QByteArray& bytes) {
         const QString path = tmp_path(name);
         write_bytes(path, bytes);
+        return mapper_opening(path);
+    }
+    // The same with the file at path.
+    frm_csvimport* mapper_opening(const QString& path) {
         EXPECT_TRUE(run_command("mnu_ex_csv", "Import CSV File"));
         frm_csvimport* mapper = sessions->csv_mapper.window;
         if (!mapper) return nullptr;
@@ -42,6 +51,29 @@ class MapperImportRoadTest : public AppTest {
         ASSERT_NE(combo, nullptr) << header.toStdString();
         combo->setCurrentIndex(combo->findData(column));
         ASSERT_EQ(combo->currentData().toInt(), column);
+    }
+    // The tag of a channel replaced as a user replaces it: F2 on the cell, every letter typed
+    // over the old tag, Return.
+    void type_tag(int row, const QString& tag) {
+        conv_view()->setFocus(Qt::MouseFocusReason);
+        conv().set_cursor(row, kTagField);
+        QTest::keyClick(conv_view(), Qt::Key_F2);
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr) << "F2 opened no editor";
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        type_text(box, tag);
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(conv().TextMatrix(row, kTagField), tag);
+    }
+    // File > Export > To CSV of the running window, its save dialog answered with path and the
+    // filter of that description ("" leaves the one preselected).
+    void export_to_csv(const QString& path, const QString& filter) {
+        QAction* to_csv = window->menu_action("mnu_exp", "To CSV");
+        ASSERT_NE(to_csv, nullptr);
+        prompts.clear();
+        prompts.answer_file(path, filter);
+        to_csv->trigger();
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
     }
     QString row_text(FlexGrid& g, int row, const QStringList& headers) {
         QStringList out;
@@ -191,6 +223,137 @@ TEST_F(MapperImportRoadTest, ASpreadsheetsCellsFromTheClipboardGoInWhole) {
             saved << QString::fromLatin1(f.value(3) + '|' + f.value(6));
     }
     EXPECT_EQ(saved, (QStringList{"Fire, North|FM", "YardGate|NFM"}));
+}
+
+// The reader's example of a name holding a quote: a quote inside a field is a letter of it, so
+// each line is a row of its own and every row becomes a channel with its name as written.
+TEST_F(MapperImportRoadTest, AQuoteInsideANameStaysInItAndEveryLineIsARow) {
+    const QString list = open_fixture_list();
+    click("GRP-999-001-000");
+    frm_csvimport* mapper = mapper_with("lone.csv",
+                                        "154.4300,12\" Dish\r\n"
+                                        "155.1000,\"Quoted\"\r\n"
+                                        "156.0000,Third\r\n"
+                                        "157.0000,Say \"Hi\r\n"
+                                        "158.0000,Dish 30\"\r\n");
+    ASSERT_NE(mapper, nullptr);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    EXPECT_EQ(mapper->grid().TextMatrix(2, 2), "12\" Dish");
+    EXPECT_EQ(mapper->grid().TextMatrix(5, 2), "Say \"Hi");
+    choose(mapper, "Frequency", 1);
+    choose(mapper, "Alpha Tag", 2);
+    prompts.clear();
+    ASSERT_TRUE(mapper->run_menu("Import Into Department"));
+    EXPECT_EQ(prompts.messages(), QStringList{"5 channels imported into department \"Dispatch\"."});
+    const QStringList headers{"Frequency", "Alpha Tag"};
+    EXPECT_EQ(row_text(conv(), 7, headers), "154.430000|12\" Dish");
+    EXPECT_EQ(row_text(conv(), 8, headers), "155.100000|Quoted");
+    EXPECT_EQ(row_text(conv(), 9, headers), "156.000000|Third");
+    EXPECT_EQ(row_text(conv(), 10, headers), "157.000000|Say \"Hi");
+    EXPECT_EQ(row_text(conv(), 11, headers), "158.000000|Dish 30\"");
+
+    ASSERT_TRUE(file_save_list(document()));
+    const QByteArray saved = read_bytes(list);
+    for (const char* tag :
+         {"\t12\" Dish\t", "\tQuoted\t", "\tThird\t", "\tSay \"Hi\t", "\tDish 30\"\t"})
+        EXPECT_TRUE(saved.contains(tag)) << tag;
+}
+
+// The name a user types, with "é", "€", a comma and quotes.
+const QString kTypedTag = QString::fromUtf8("Caf\xc3\xa9 \"12\" Dish, \xe2\x82\xac 5");
+
+// To CSV offers UTF-8, UTF-8 with BOM and Windows-1252 in its save dialog and writes the one
+// chosen, UTF-8 where the user chooses none; the files differ in their encoding alone.
+TEST_F(MapperImportRoadTest, ToCsvWritesTheEncodingChosenInItsSaveDialog) {
+    open_fixture_list();
+    click("GRP-999-001-000");
+    type_tag(1, kTypedTag);
+    const QByteArray utf8_field = "\"Caf\xc3\xa9 \"\"12\"\" Dish, \xe2\x82\xac 5\"";
+    const struct {
+        const char* filter;
+        const char* mark;
+        QByteArray field;
+        bool utf8;
+    } cases[] = {
+        {"", "", utf8_field, true},
+        {"Comma Separated Files, UTF-8", "", utf8_field, true},
+        {"Comma Separated Files, UTF-8 with BOM", "\xef\xbb\xbf", utf8_field, true},
+        {"Comma Separated Files, Windows-1252", "", "\"Caf\xe9 \"\"12\"\" Dish, \x80 5\"", false},
+    };
+    QString first_text;
+    for (const auto& c : cases) {
+        // A name typed without an extension, whichever encoding is chosen, is saved ".csv".
+        const QString typed = tmp_path(QStringLiteral("grid %1").arg(c.filter));
+        export_to_csv(typed, QString::fromLatin1(c.filter));
+        const QByteArray file = read_bytes(typed + ".csv");
+        ASSERT_FALSE(file.isEmpty()) << "no file: " << c.filter;
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        QStringList offered;
+        for (const auto& f : prompts.shown[0].file.filters) offered << f.first;
+        EXPECT_EQ(offered, (QStringList{"Comma Separated Files, UTF-8",
+                                        "Comma Separated Files, UTF-8 with BOM",
+                                        "Comma Separated Files, Windows-1252"}));
+        EXPECT_EQ(prompts.shown[0].file.filter_index, 1);
+
+        const QByteArray mark = c.mark;
+        EXPECT_EQ(file.startsWith("\xef\xbb\xbf"), !mark.isEmpty()) << c.filter;
+        const QByteArray body = file.sliced(mark.size());
+        EXPECT_TRUE(body.contains(',' + c.field + ',')) << c.filter << ": " << file.toStdString();
+        QString text;
+        if (c.utf8) {
+            QStringDecoder decode(QStringDecoder::Utf8);
+            text = decode(body);
+            EXPECT_FALSE(decode.hasError()) << c.filter;
+        } else {
+            text = decode_ansi(body);
+        }
+        if (first_text.isEmpty()) first_text = text;
+        EXPECT_EQ(text, first_text) << c.filter;
+    }
+    EXPECT_TRUE(first_text.contains(QStringLiteral(",Frequency,Alpha Tag,")))
+        << first_text.toStdString();
+}
+
+// What To CSV writes in each encoding, opened in the CSV Mapper and imported into a new
+// department of the system, comes back as the name the user typed: the mapper tells the
+// encoding by itself.
+TEST_F(MapperImportRoadTest, ToCsvThenTheMapperGivesBackTheTypedNameInEveryEncoding) {
+    const QString list = open_fixture_list();
+    click("GRP-999-001-000");
+    type_tag(1, kTypedTag);
+    for (const char* filter :
+         {"Comma Separated Files, UTF-8", "Comma Separated Files, UTF-8 with BOM",
+          "Comma Separated Files, Windows-1252"}) {
+        click("GRP-999-001-000");
+        const QString path = tmp_path(QStringLiteral("%1.csv").arg(filter));
+        export_to_csv(path, QString::fromLatin1(filter));
+        click("SYS-001");
+        frm_csvimport* mapper = mapper_opening(path);
+        ASSERT_NE(mapper, nullptr);
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+        // The header row, then the department's channels, the typed one first.
+        const FlexGrid& g = mapper->grid();
+        int frequency_column = 0, tag_column = 0;
+        for (int c = 1; c < g.Cols(); ++c) {
+            if (g.TextMatrix(2, c) == u"Frequency") frequency_column = c;
+            if (g.TextMatrix(2, c) == u"Alpha Tag") tag_column = c;
+        }
+        ASSERT_GT(frequency_column, 0) << filter;
+        ASSERT_GT(tag_column, 0) << filter;
+        EXPECT_EQ(g.TextMatrix(3, tag_column), kTypedTag) << filter;
+        choose(mapper, "Frequency", frequency_column);
+        choose(mapper, "Alpha Tag", tag_column);
+        prompts.clear();
+        ASSERT_TRUE(mapper->run_menu("Import Into Department"));
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_TRUE(prompts.messages()[0].startsWith("6 channels imported into department"))
+            << prompts.messages()[0].toStdString();
+        EXPECT_EQ(shell().labels.Label16, "GROUP") << "the new department is the one shown";
+        EXPECT_EQ(conv().TextMatrix(1, kTagField), kTypedTag) << filter;
+    }
+    ASSERT_TRUE(file_save_list(document()));
+    // The typed channel and its three copies, each with the name as typed.
+    EXPECT_EQ(read_bytes(list).count('\t' + encode_ansi(kTypedTag) + '\t'), 4);
 }
 
 }  // namespace

@@ -27,15 +27,6 @@ const QString kTag = u"\u00c9quipe Montr\u00e9al"_s;  // "Équipe Montréal"
 // other case it does not ("µ", "ƒ", "ß").
 const QString kCaseTag = u"\u00b5-Wave \u0192 \u00ff \u0160 \u0153 \u017d \u00df \u00e9"_s;
 
-// Each character typed as a keyboard delivers it, with its text (QTest's own key clicks know
-// only ASCII).
-void type_text(QWidget* target, const QString& text) {
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 class NameEntryTest : public AppTest {
   protected:
     // The fixture list with the second channel of the first department tagged kTag.

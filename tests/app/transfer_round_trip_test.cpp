@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -219,7 +220,8 @@ TEST_F(TransferMenusTest, TheLastReleasesQuickSaveFilesImportWithEverySetting) {
 }
 
 // Quick Save into a folder of a disk with no room left: told in a message box as Save tells
-// it, naming the first file and the system's reason, and nothing is said to be done.
+// it, naming every system not written with its file and the reason, and nothing is said to be
+// done.
 TEST_F(TransferMenusTest, QuickSaveOntoAFullDiskSaysSoInAMessageBox) {
     open_fixture_list();
     const QString folder = tmp_path("small");
@@ -237,10 +239,13 @@ TEST_F(TransferMenusTest, QuickSaveOntoAFullDiskSaysSoInAMessageBox) {
     });
     if (!answer) GTEST_SKIP() << "no file system of its own can be mounted here";
     const QString first = folder + QStringLiteral("/County Fire.qxf");
+    const QString second = folder + QStringLiteral("/Metro, Trunk.qxf");
     EXPECT_EQ(QString::fromUtf8(*answer),
               QStringLiteral("Error saving: ") + first +
-                  QStringLiteral("|There was an error saving this file: ") + first +
-                  QStringLiteral(" / No space left on device.\r1 more system was not saved."));
+                  QStringLiteral("|These systems were not saved; each file stays as it was:\r"
+                                 "\"County Fire\": ") +
+                  first + QStringLiteral(" / No space left on device\r\"Metro, Trunk\": ") +
+                  second + QStringLiteral(" / No space left on device"));
 }
 
 TEST_F(TransferMenusTest, MemoryFileImportsThroughTheMenuAndTellsWhatItSkipped) {
@@ -389,6 +394,38 @@ TEST_F(TransferMenusTest, FavDataListsTheOpenListsInOrder) {
     }
     EXPECT_TRUE(read_bytes(path).endsWith("/data/7.hpd\r\n"));
     EXPECT_EQ(prompts.messages(), QStringList{"Error saving: " + path});
+}
+
+// Fav data writes the encoding chosen in its save dialog, UTF-8 where none is chosen; what
+// Windows-1252 cannot hold (a letter of a folder's name) is written as "?" and counted.
+TEST_F(TransferMenusTest, FavDataWritesTheEncodingChosenAndCountsWhatWindows1252CannotHold) {
+    FavListEntry& e = *list_tables().edit_fav(1);
+    e.in_use = true;
+    e.quick_key = "5";
+    e.list_name = QString::fromUtf8("\xc3\x89quipe");
+    e.number_tag = "None";
+    e.path = QString::fromUtf8("/data/\xce\xa9/1.hpd");
+    const QString path = tmp_path("fav.csv");
+    QAction* fav_data = window->menu_action("mnu_exp", "Fav data");
+    ASSERT_NE(fav_data, nullptr);
+    const struct {
+        const char* filter;
+        QByteArray record;
+        QStringList messages;
+    } cases[] = {
+        {"", "[FQK] 5  ,\xc3\x89quipe,Numtag: None,/data/\xce\xa9/1.hpd\r\n", {}},
+        {"Comma Separated Files, Windows-1252",
+         "[FQK] 5  ,\xc9quipe,Numtag: None,/data/?/1.hpd\r\n",
+         {"Windows-1252 cannot hold 1 character(s) of this file; they were written as \"?\": " +
+          path}},
+    };
+    for (const auto& c : cases) {
+        prompts.clear();
+        prompts.answer_file(path, QString::fromLatin1(c.filter));
+        fav_data->trigger();
+        EXPECT_EQ(read_bytes(path), "[Zorm CSV FILE]\r\n" + c.record) << c.filter;
+        EXPECT_EQ(prompts.messages(), c.messages) << c.filter;
+    }
 }
 
 TEST_F(TransferMenusTest, ToCsvWritesTheShownGridOrAsksForAGroup) {

@@ -119,6 +119,8 @@ TEST(SavedFileNameTest, NamesMadeFitForFiles) {
     EXPECT_EQ(saved_system_file_name("???", "SYS-002"), "System_002.hpd");
     EXPECT_EQ(saved_system_file_name("", "SYS-014"), "System_014.hpd");
     EXPECT_EQ(saved_system_file_name("a/../b", "SYS-001"), "a__b.hpd");
+    // No longer than one file name may be.
+    EXPECT_EQ(saved_system_file_name(QString(300, u'a'), "SYS-001"), QString(251, u'a') + ".hpd");
 }
 
 // --- the saver ---

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "listfiles_ui/program_session.h"
 #include "support/test_env.h"
 
@@ -22,7 +24,12 @@ TEST_F(FileDialogTest, EachFormatCodeOffersItsFilter) {
         {1,
          7,
          {{"Zorm396/330 Files", "*.mem"}, {"Zorm996/15 Files", "*.m96"}, {"All Files", "*.*"}}},
-        {2, 11, {{"Comma Separated Files (*.csv)", "*.csv"}}},
+        {1, 11, {{"Comma Separated Files (*.csv)", "*.csv"}}},
+        {2,
+         11,
+         {{"Comma Separated Files, UTF-8", "*.csv"},
+          {"Comma Separated Files, UTF-8 with BOM", "*.csv"},
+          {"Comma Separated Files, Windows-1252", "*.csv"}}},
         {1, 14, {{"HPD Files", "*.hpd"}}},
         {2,
          14,
@@ -38,8 +45,9 @@ TEST_F(FileDialogTest, EachFormatCodeOffersItsFilter) {
     for (const auto& c : cases) {
         prompts.clear();
         prompts.answer_file("/x/chosen.dat");
-        EXPECT_EQ(show_file_dialog(c.mode, c.code, 0, "", "Pick", list_settings()),
-                  QStringLiteral("/x/chosen.dat"));
+        // The name as chosen; a save of a list or a profile adds its extension.
+        EXPECT_TRUE(show_file_dialog(c.mode, c.code, 0, "", "Pick", list_settings())
+                        .startsWith(QStringLiteral("/x/chosen.dat")));
         ASSERT_EQ(prompts.shown.size(), 1u) << c.code;
         const FileDialogRequest& r = prompts.shown[0].file;
         EXPECT_EQ(r.filters, c.filters) << c.code;
@@ -96,7 +104,8 @@ TEST_F(FileDialogTest, UnknownCodeShowsItsNumberAndKeepsTheLastFilter) {
 
 // A name typed without an extension in a save dialog gets the extension of the filter it offers
 // first ("home" is saved "home.hpd", so Open lists it); a name with one, an open dialog and a
-// filter of every file keep the name as typed.
+// filter of every file keep the name as typed. A list's or a profile's name is its name whole:
+// only a final extension of its own format, in any letter case, is one.
 TEST_F(FileDialogTest, ASavedNameWithoutAnExtensionGetsTheFiltersOne) {
     const struct {
         int mode;
@@ -104,10 +113,23 @@ TEST_F(FileDialogTest, ASavedNameWithoutAnExtensionGetsTheFiltersOne) {
         const char* typed;
         const char* path;
     } cases[] = {
-        {2, 14, "/x/home", "/x/home.hpd"},     {2, 14, "/x/home.hpd", "/x/home.hpd"},
-        {2, 14, "/x/home.HPD", "/x/home.HPD"}, {2, 5, "/x/set", "/x/set.pfl"},
-        {2, 11, "/x/list", "/x/list.csv"},     {2, 21, "/x/export", "/x/export.hpe"},
-        {1, 14, "/x/home", "/x/home"},         {2, 0, "/x/sys", "/x/sys.qxf"},
+        {2, 14, "/x/home", "/x/home.hpd"},
+        {2, 14, "/x/home.hpd", "/x/home.hpd"},
+        {2, 14, "/x/home.HPD", "/x/home.HPD"},
+        {2, 5, "/x/set", "/x/set.pfl"},
+        {2, 11, "/x/list", "/x/list.csv"},
+        {2, 21, "/x/export", "/x/export.hpe"},
+        {1, 14, "/x/home", "/x/home"},
+        {2, 0, "/x/sys", "/x/sys.qxf"},
+        {2, 14, "/x/County v1.2", "/x/County v1.2.hpd"},
+        {2, 14, "/x/County v1.2.HPD", "/x/County v1.2.HPD"},
+        {2, 14, "/x/a.b.c", "/x/a.b.c.hpd"},
+        {2, 14, "/x/v1.0/home", "/x/v1.0/home.hpd"},
+        {2, 5, "/x/Scan v1.2", "/x/Scan v1.2.pfl"},
+        {2, 5, "/x/Scan.PFL", "/x/Scan.PFL"},
+        {1, 14, "/x/County v1.2", "/x/County v1.2"},
+        {2, 11, "/x/list.txt", "/x/list.txt"},
+        {2, 0, "/x/sys.v2", "/x/sys.v2"},
     };
     for (const auto& c : cases) {
         prompts.clear();
@@ -115,4 +137,60 @@ TEST_F(FileDialogTest, ASavedNameWithoutAnExtensionGetsTheFiltersOne) {
         EXPECT_EQ(show_file_dialog(c.mode, c.code, 0, "", "Save", list_settings()), c.path)
             << c.typed << " " << c.code;
     }
+}
+
+// The dialog asks before it replaces the file it names, its default extension added only to a
+// name without one: the list file a dotted name stands for is replaced only on the user's yes,
+// and a No saves nothing.
+TEST_F(FileDialogTest, ADottedNamesListFileIsReplacedOnlyOnYes) {
+    write_bytes(tmp_path("County v1.2.hpd"), "kept");
+    write_bytes(tmp_path("County v1.hpd"), "kept");
+    const QString question = QDir::toNativeSeparators(tmp_path("County v1.2.hpd")) +
+                             QStringLiteral(" already exists.\rDo you want to replace it?");
+    prompts.answer_file(tmp_path("County v1.2"));
+    prompts.answer(MsgAnswer::No);
+    EXPECT_EQ(show_file_dialog(2, 14, 0, "", "", list_settings()), QString());
+    EXPECT_EQ(prompts.messages(), QStringList{question});
+
+    prompts.clear();
+    prompts.answer_file(tmp_path("County v1.2"));
+    prompts.answer(MsgAnswer::Yes);
+    EXPECT_EQ(show_file_dialog(2, 14, 0, "", "", list_settings()), tmp_path("County v1.2.hpd"));
+    EXPECT_EQ(prompts.messages(), QStringList{question});
+
+    // Named whole, or without a dot, the name is the one the dialog asked about.
+    for (const char* typed : {"County v1.2.hpd", "County v1"}) {
+        prompts.clear();
+        prompts.answer_file(tmp_path(typed));
+        EXPECT_FALSE(show_file_dialog(2, 14, 0, "", "", list_settings()).isEmpty()) << typed;
+        EXPECT_TRUE(prompts.messages().isEmpty()) << typed;
+    }
+    EXPECT_EQ(prompts.pending(), 0u);
+}
+
+// The CSV save offers its encodings as filters; the one chosen comes back with the path, and a
+// name typed without an extension gets ".csv" whichever is chosen.
+TEST_F(FileDialogTest, TheCsvSaveGivesTheEncodingChosenWithThePath) {
+    const struct {
+        const char* filter;  // "" leaves the one preselected
+        TextEncoding encoding;
+    } cases[] = {
+        {"", TextEncoding::Utf8},
+        {"Comma Separated Files, UTF-8", TextEncoding::Utf8},
+        {"Comma Separated Files, UTF-8 with BOM", TextEncoding::Utf8WithBom},
+        {"Comma Separated Files, Windows-1252", TextEncoding::Windows1252},
+    };
+    for (const auto& c : cases) {
+        prompts.clear();
+        prompts.answer_file("/x/list", QString::fromLatin1(c.filter));
+        const FileDialogChoice choice =
+            show_file_dialog_choice(kDialogSave, kFormatCsvExport, 0, "", "", list_settings());
+        EXPECT_EQ(choice.path, QStringLiteral("/x/list.csv")) << c.filter;
+        EXPECT_EQ(csv_export_encoding(choice.filter), c.encoding) << c.filter;
+    }
+    prompts.clear();
+    prompts.answer_file(QString(), QString());
+    EXPECT_EQ(
+        show_file_dialog_choice(kDialogSave, kFormatCsvExport, 0, "", "", list_settings()).path,
+        QString());
 }

@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 
 #include "editors/commit_cycle.h"
 #include "editors/editor_hooks.h"
 #include "listfiles_ui/program_session.h"
 #include "platform/flex_grid.h"
+#include "platform/text_file.h"
 #include "shell/shell_state.h"
 #include "store/list_tables.h"
 #include "store/node_keys.h"
@@ -27,8 +29,11 @@ class QuickSaveTest : public ZormTest {
         load_grid_headers(grid_headers());
         install_commit_cycle(editor_sessions(*sessions));
         editor_hooks().save_qxf_file = [this](const QString& path, int system,
-                                              const SystemTextData& d, FileWriteError*) {
-            if (fail_system == system) return false;
+                                              const SystemTextData& d, FileWriteError* error) {
+            if (failing.contains(system)) {
+                if (error) error->text = QStringLiteral("No space left on device");
+                return false;
+            }
             QStringList lines{d.save_sys_record};
             for (const auto& [g, grid] : d.departments)
                 lines << QStringLiteral("%1:%2").arg(g).arg(grid->TextMatrix(1, 2));
@@ -44,7 +49,7 @@ class QuickSaveTest : public ZormTest {
         list_settings().system_changed[s] = -1;
     }
     QHash<QString, QStringList> written;
-    int fail_system = -1;
+    QSet<int> failing;
 };
 
 TEST_F(QuickSaveTest, SameNamesGetNumberedAndChannelsComeFromTheirFiles) {
@@ -55,26 +60,49 @@ TEST_F(QuickSaveTest, SameNamesGetNumberedAndChannelsComeFromTheirFiles) {
     quick_save();
     const QString base = tmp_path("data/");
     EXPECT_EQ(quick_save_paths(),
-              (QStringList{base + "Fire.qxf", base + "Fire_1.qxf", base + "Fire_1_2.qxf"}));
-    EXPECT_EQ(written[base + "Fire_1.qxf"],
+              (QStringList{base + "Fire.qxf", base + "Fire_2.qxf", base + "Fire_3.qxf"}));
+    EXPECT_EQ(written[base + "Fire_2.qxf"],
               (QStringList{"SIN,Conventional,,,Fire", "25:Dispatch"}));
     EXPECT_EQ(list_settings().system_changed[1], 0);
-    EXPECT_EQ(list_tables().system_file(3), base + "Fire_1_2.qxf");
+    EXPECT_EQ(list_tables().system_file(3), base + "Fire_3.qxf");
 
     // The next save writes to the same files; a file another system wrote is never reused.
     list_tables().set_system_file(2, base + "Fire.qxf");
     quick_save();
-    EXPECT_EQ(quick_save_paths().at(1), base + "Fire_1.qxf");
+    EXPECT_EQ(quick_save_paths().at(1), base + "Fire_2.qxf");
 }
 
 TEST_F(QuickSaveTest, ASystemNotWrittenKeepsItsChangedFlag) {
     add_system(1, "Law");
     add_system(2, "");
-    fail_system = 1;
+    failing = {1};
     quick_save();
     EXPECT_EQ(list_settings().system_changed[1], -1);
     EXPECT_EQ(list_settings().system_changed[2], 0);
     EXPECT_EQ(list_tables().system_file(2), tmp_path("data/System.qxf"));
+}
+
+// Every system whose file could not be written is named, with its file and why, and the others
+// are written.
+TEST_F(QuickSaveTest, TheReportNamesEverySystemNotWrittenAndWhy) {
+    add_system(1, "Law");
+    add_system(2, "Fire");
+    add_system(3, "");
+    failing = {1, 3};
+    quick_save();
+    const QString data = tmp_path("data");
+    EXPECT_EQ(prompts.messages(),
+              (QStringList{"These systems were not saved; each file stays as it was:\r"
+                           "\"Law\": " +
+                               data +
+                               "/Law.qxf / No space left on device\r"
+                               "System 3: " +
+                               data + "/System.qxf / No space left on device",
+                           "Systems saved in:\n" + data}));
+    EXPECT_TRUE(written.contains(data + "/Fire.qxf"));
+    EXPECT_EQ(list_settings().system_changed[1], -1);
+    EXPECT_EQ(list_settings().system_changed[2], 0);
+    EXPECT_EQ(list_settings().system_changed[3], -1);
 }
 
 TEST_F(QuickSaveTest, ASystemReadInPartIsNotSaved) {
@@ -106,10 +134,10 @@ TEST_F(QuickSaveTest, ASystemReadFromAListGetsAFileOfItsOwnBesideTheList) {
     list_tables().set_system_file(2, list);
     quick_save();
     EXPECT_EQ(quick_save_paths(),
-              (QStringList{tmp_path("lists/Fire_1.qxf"), tmp_path("lists/Law.qxf")}));
+              (QStringList{tmp_path("lists/Fire_2.qxf"), tmp_path("lists/Law.qxf")}));
     EXPECT_EQ(read_bytes(list), "the list");
     EXPECT_EQ(read_bytes(tmp_path("lists/Fire.qxf")), "another file");
-    EXPECT_EQ(list_tables().system_file(1), tmp_path("lists/Fire_1.qxf"));
+    EXPECT_EQ(list_tables().system_file(1), tmp_path("lists/Fire_2.qxf"));
 
     // With a folder chosen for system files, that folder.
     list_tables().set_system_file(2, list);

@@ -90,6 +90,8 @@ TEST_F(SystemEditorTest, ShowAndCommitKeepEveryStoredValue) {
          "SIN,Edacs Scat,77,StateId=2,Coast,on,,Scat,1,3,Auto,\"1\",\"2F7\",Off,Off,0,0,Analog,0,"
          "0,300,Auto,8,004",
          3},
+        {"trunked without a type, as a list may hold one",
+         "SIN,,12,StateId=0,Yard,0,,,1,3,5,1,1A3,2,7,10,1,Analog,1,0,400,Auto,8,001", 1},
         {"conventional, quick key Off",
          "SIN,Conventional,,StateId=0,Town,1,,Conventional,0,Off,"
          "Auto,0,Search,Off,5,2,1,Analog,1,1,500,Default,3,001",
@@ -104,12 +106,22 @@ TEST_F(SystemEditorTest, ShowAndCommitKeepEveryStoredValue) {
         EXPECT_EQ(record(sys_key(1)), r.text);
         EXPECT_EQ(store().system_table.row(1).type_code, r.code);
     }
-    // The unlisted type is shown as an entry of its own, with the trunked layout.
+    // The unlisted type is shown as an entry of its own, with the trunked layout; so is a
+    // system without a type, which Load Defaults keeps without one.
     tv().clear();
     add_system(1, records[1].text, 3);
     show(1);
     EXPECT_EQ(ed().cmb_systype->currentText(), "Edacs Scat");
     EXPECT_FALSE(ed().layout().conventional);
+    tv().clear();
+    add_system(1, records[2].text, 1);
+    show(1);
+    EXPECT_EQ(ed().cmb_systype->currentText(), "(no type)");
+    EXPECT_FALSE(ed().layout().conventional);
+    ed().load_defaults_keeping_type();
+    ed().cmd_opslaan_Click();
+    EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kType), "");
+    EXPECT_EQ(store().system_table.row(1).type_code, 1);
 }
 
 TEST_F(SystemEditorTest, TypeChoiceLaysOutTheEditorsAndRecordsTheType) {

@@ -103,6 +103,26 @@ TEST(TextLines, SplitsEveryKindOfLineEnd) {
     }
 }
 
+// Lines for other programs in each encoding: CR LF after every line, UTF-8's mark only where
+// asked for, and in Windows-1252 "?" for what the code page cannot hold.
+TEST(TextLines, EachEncodingWritesItsBytes) {
+    const QStringList lines{QString::fromUtf8("Caf\xc3\xa9,\xe2\x82\xac 5"),
+                            QString::fromUtf8("\xe2\x86\x92")};
+    const struct {
+        TextEncoding encoding;
+        QByteArray bytes;
+    } cases[] = {
+        {TextEncoding::Utf8, "Caf\xc3\xa9,\xe2\x82\xac 5\r\n\xe2\x86\x92\r\n"},
+        {TextEncoding::Utf8WithBom,
+         "\xef\xbb\xbf"
+         "Caf\xc3\xa9,\xe2\x82\xac 5\r\n\xe2\x86\x92\r\n"},
+        {TextEncoding::Windows1252, "Caf\xe9,\x80 5\r\n?\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text_lines_bytes(lines, c.encoding), c.bytes) << int(c.encoding);
+    EXPECT_EQ(text_lines_bytes({}, TextEncoding::Utf8WithBom), "\xef\xbb\xbf");
+}
+
 class TextFileTest : public ZormTest {};
 
 TEST_F(TextFileTest, WritesCrLfAndReadsBackEveryByte) {

@@ -17,7 +17,10 @@ void ScriptedPrompter::answer_input(std::optional<QString> text) {
     script_.push_back(std::move(text));
 }
 void ScriptedPrompter::answer_file(const QString& path) {
-    script_.push_back(FileAnswer{path});
+    script_.push_back(FileAnswer{path, QString()});
+}
+void ScriptedPrompter::answer_file(const QString& path, const QString& filter) {
+    script_.push_back(FileAnswer{path, filter});
 }
 void ScriptedPrompter::answer_folder(const QString& path) {
     script_.push_back(FolderAnswer{path});
@@ -93,13 +96,22 @@ std::optional<QString> ScriptedPrompter::input(const QString& prompt, const QStr
 }
 
 QString ScriptedPrompter::file_dialog(const FileDialogRequest& request) {
+    return file_dialog_answer(request).path;
+}
+
+FileDialogAnswer ScriptedPrompter::file_dialog_answer(const FileDialogRequest& request) {
     PromptRecord r;
     r.kind = PromptRecord::Kind::File;
     r.text = request.title;
     r.file = request;
     shown.push_back(r);
-    if (auto a = take<FileAnswer>()) return a->path;
-    return QString();
+    const std::optional<FileAnswer> a = take<FileAnswer>();
+    if (!a) return {QString(), request.filter_index};
+    if (a->filter.isEmpty()) return {a->path, request.filter_index};
+    for (qsizetype i = 0; i < request.filters.size(); ++i)
+        if (request.filters[i].first == a->filter) return {a->path, int(i) + 1};
+    ADD_FAILURE() << "the dialog offers no filter \"" << a->filter.toStdString() << '"';
+    return {QString(), request.filter_index};
 }
 
 QString ScriptedPrompter::folder_dialog(const FolderDialogRequest& request) {

@@ -33,6 +33,9 @@ class ScriptedPrompter : public Prompter {
     void answer(MsgAnswer a);
     void answer_input(std::optional<QString> text);
     void answer_file(const QString& path);
+    // The path, with the filter of that description chosen in the dialog; a filter the dialog
+    // does not offer fails the test.
+    void answer_file(const QString& path, const QString& filter);
     void answer_folder(const QString& path);
 
     std::vector<PromptRecord> shown;
@@ -51,12 +54,14 @@ class ScriptedPrompter : public Prompter {
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& default_text) override;
     QString file_dialog(const FileDialogRequest& request) override;
+    FileDialogAnswer file_dialog_answer(const FileDialogRequest& request) override;
     QString folder_dialog(const FolderDialogRequest& request) override;
     void beep() override;
 
   private:
     struct FileAnswer {
         QString path;
+        QString filter;  // "" keeps the filter the dialog preselects
     };
     struct FolderAnswer {
         QString path;

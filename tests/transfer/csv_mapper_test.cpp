@@ -68,11 +68,46 @@ TEST(CsvMapperReader, BytesBecomeLinesByTheReadersRules) {
     }
 }
 
+// A quote opens a quoted cell only as the first character of a field; inside a field it is a
+// letter of the field, and lines join only inside a quoted cell that a later quote closes.
+TEST(CsvMapperReader, AQuoteOpensACellOnlyWhereItsFieldBegins) {
+    const struct {
+        const char* bytes;
+        std::vector<QStringList> cells;  // of each line read
+    } cases[] = {
+        {"154.4300,12\" Dish\r\n155.1000,\"Quoted\"\r\n156.0000,Third",
+         {{"154.4300", "12\" Dish"}, {"155.1000", "Quoted"}, {"156.0000", "Third"}}},
+        {"1,Say \"Hi\n2,x\"\n3,\"y\"\n", {{"1", "Say \"Hi"}, {"2", "x\""}, {"3", "y"}}},
+        {"a,12\"\nb,c", {{"a", "12\""}, {"b", "c"}}},
+        // A lone quote before a quoted cell: the cell still opens where its field begins.
+        {"x\"y,\"z\nw\",1\n2,3", {{"x\"y", "z w", "1"}, {"2", "3"}}},
+        // A cell of several lines, and one whose doubled quotes fall on either side of a break.
+        {"\"a\r\nb\r\nc\",1\r\n2,3", {{"a b c", "1"}, {"2", "3"}}},
+        {"\"say \"\"hi\"\"\nthere\",1\n2", {{"say \"hi\" there", "1"}, {"2"}}},
+        // A quoted cell never closed ends at its line, also where the next line's quote opens
+        // a cell of its own.
+        {"\"abc,1\r\n2,3", {{"abc,1"}, {"2", "3"}}},
+        {"\"abc,1\n2,\"x\",3", {{"abc,1"}, {"2", "x", "3"}}},
+        {"\"\",1\n\"\"\"\",2", {{"", "1"}, {"\"", "2"}}},
+    };
+    for (const auto& c : cases) {
+        const MapperRead r = read_mapper_lines(c.bytes, kMapperLineLimit);
+        std::vector<QStringList> cells;
+        for (const QString& line : r.lines) cells.push_back(mapper_cells(line));
+        EXPECT_EQ(cells, c.cells) << c.bytes;
+        EXPECT_EQ(r.dropped, 0) << c.bytes;
+    }
+}
+
 // A line that lost characters is named by the file's own line, blank lines counted.
 TEST(CsvMapperReader, LinesThatLostCharactersAreTheFilesOwn) {
     EXPECT_EQ(
         read_mapper_lines("a,1\x01\r\n\r\n\r\n\r\nx\x01,2\n\n\"q\nr\",3\x02", 100).dropped_lines,
         (std::vector<int>{1, 5, 8}));
+    // A quote inside a field joins no lines, so each keeps its own number.
+    const MapperRead lone = read_mapper_lines("1,12\" Dish\x01\n2,\"B\"\x01\n3,C\x01", 100);
+    EXPECT_EQ(lone.dropped_lines, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(lone.lines.size(), 3);
 }
 
 TEST(CsvMapperReader, TheLineLimitStopsAfterOneLineMore) {
@@ -132,9 +167,9 @@ TEST(CsvMapperCells, NormalisationAndSplitting) {
                 {"x,OFFSET,ONE", "x,OffSET,OnE"},
                 {"fm,x", "fm,x"}};
     for (const auto& n : norm) EXPECT_EQ(normalise_mapper_line(n.line), n.normalised);
-    // A quoted comma stays in its cell; a bare field loses its quotes.
+    // A quoted comma stays in its cell; a quote inside a bare field stays in it.
     EXPECT_EQ(mapper_cells("\"Police, Fire\",145.5"), (QStringList{"Police, Fire", "145.5"}));
-    EXPECT_EQ(mapper_cells("a\"b,\"say \"\"hi\"\"\""), (QStringList{"ab", "say \"hi\""}));
+    EXPECT_EQ(mapper_cells("a\"b,\"say \"\"hi\"\"\""), (QStringList{"a\"b", "say \"hi\""}));
     EXPECT_EQ(mapper_cells(""), QStringList{});
 }
 

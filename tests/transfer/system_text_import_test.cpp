@@ -367,3 +367,55 @@ TEST_F(SystemTextImportTest, LinesOfTheOtherKindOfSystemAreReadAsTheSystemsKind)
         EXPECT_EQ(channel_lines(1, 0), c.lines) << c.bytes.data();
     }
 }
+
+// The first release wrote its channels in the format's own cells under its producer line, with
+// no mark: each channel's tone, NAC and lockout come from the format's cells, as that release
+// wrote them, the names by the format's rule.
+TEST_F(SystemTextImportTest, AFileOfTheFirstReleaseIsReadInTheFormatsCellsWithItsCodes) {
+    const ImportOutcome out =
+        import_system_text_file(fixture("last_version.qxf"), headers, doc.settings, doc.store);
+    EXPECT_TRUE(out.report.empty()) << out.report.message("x").toStdString();
+    EXPECT_EQ(csv_field(record(sys_key(1)), system_field::kName), "County, North");
+    EXPECT_EQ(
+        channel_lines(1, 0),
+        (QStringList{"1,154.430000,North\tSouth,Off,NFM,CTCSS,100.0,Fire "
+                     "Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,CTCSS",
+                     "2,154.190000,Tac 2,On,FM,DCS,023,Fire "
+                     "Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,DCS",
+                     "3,155.000000,EMS,Off,AUTO,P25,293,Fire "
+                     "Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off,NAC",
+                     "4,460.125000,PD,Off,FM,All,,Fire Dispatch,Off,2,0,Off,Auto,Off,On,Off,Off"}));
+}
+
+// The lines this program's layout gives the system's other records go only under the system,
+// one of its sites or a record of such a line, and add no system, site, site frequency or
+// department of their own: each other one is reported and left out. A trunk or QGL line with
+// nothing in it adds no record, as the writer writes none for it.
+TEST_F(SystemTextImportTest, OwnRecordLinesGoOnlyWhereTheyBelong) {
+    const QByteArray bytes =
+        "[Zorm],Zorm536PRO\r\n[ZormLayout],4\r\n"
+        "[SYSDATA],SIN,Motorola,M,SIN,Motorola,,,M\r\n[QGLDATA],\r\n"
+        "[SITEDATA],SIF,7,S\r\n"
+        "[ZormRecord],SYS-009,UID-009-001,UID, OPEN FILE\r\n"        // under the system
+        "[ZormRecord],UID-009-001,UDD-009-00-0001,UID,1001\r\n"      // under a record of these
+        "[ZormRecord],SIT-009-007,XRC-009-0001,XRC,SIT-009-007\r\n"  // under a site
+        "[ZormRecord],SYS-009,UID1009-001,UID\r\n"                   // no key of a system
+        "[ZormRecord],SYS-009,SIT-009-001,SIT,Site\r\n"              // a site
+        "[ZormRecord],SYS-009,GRP-999-009-004,GIN,T-Group\r\n"       // a department
+        "[ZormRecord],SYS-009,SYS-010,SIN\r\n"                       // a system
+        "[ZormRecord],GRP-999-009-000,XRC-009-0002,XRC\r\n"          // under no such parent
+        "[ZormRecord],,XRC-009-0003,XRC\r\n";                        // under nothing
+    const ImportOutcome out =
+        import_system_text_file(file_with("own.qxf", bytes), headers, doc.settings, doc.store);
+    EXPECT_EQ(out.report.count(qxf_reason::kNoPlace), 6) << out.report.message("x").toStdString();
+    EXPECT_EQ(record(uid_list_key(1)), "UID, OPEN FILE");
+    EXPECT_EQ(record(uid_key(1, 0, 1)), "UID,1001");
+    EXPECT_EQ(record("XRC-001-0001"), "XRC,SIT-001-001");
+    EXPECT_EQ(doc.store.tv_data.find("XRC-001-0001")->parent->key, site_key(1, 1));
+    EXPECT_FALSE(doc.store.tv_data.contains(qgl_key(1)));
+    EXPECT_EQ(doc.store.tv_data.roots().size(), 1u);
+    int sites = 0;
+    for (const TreeNode* c : doc.store.tv_data.find(sys_key(1))->children)
+        sites += c->key.startsWith("SIT-");
+    EXPECT_EQ(sites, 1);
+}

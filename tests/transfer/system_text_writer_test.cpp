@@ -8,6 +8,7 @@
 #include "platform/flex_grid.h"
 #include "store/node_keys.h"
 #include "store/record_fields.h"
+#include "transfer/system_records.h"
 #include "transfer/system_text_import.h"
 #include "transfer_fixture.h"
 
@@ -159,13 +160,16 @@ TEST_F(SystemTextWriterTest, NamesKeepTheirCommasAndSemicolonsThroughQuickSaveAn
                                   doc.settings, doc.store));
         const QByteArray bytes = read_bytes(out);
         if (system == 1) {
-            EXPECT_TRUE(bytes.contains(
-                "\r\n[SYSDATA],SIN,Conventional,\"Bus, transit; Claremont area\"\r\n"));
+            // The format's cells, then the whole record.
+            EXPECT_TRUE(
+                bytes.contains("\r\n[SYSDATA],SIN,Conventional,\"Bus, transit; Claremont "
+                               "area\",SIN,Conventional,0,StateId=0,\"Bus, transit; "
+                               "Claremont area\",Off,"));
             EXPECT_TRUE(bytes.contains("\r\n[C-BANK],0,North;South,"));
             EXPECT_TRUE(bytes.contains("\r\n[C-CHAN],1,\"154.430000\",\"A, B; C\",\"NFM\","));
             EXPECT_TRUE(bytes.contains(",\"\"\"Quoted\"\" Net\","));
         } else {
-            EXPECT_TRUE(bytes.contains("\r\n[SITEDATA],SIF,,\"Yard, East; 2\","));
+            EXPECT_TRUE(bytes.contains("\r\n[SITEDATA],SIF,1,\"Yard, East; 2\","));
             EXPECT_TRUE(bytes.contains("\r\n[T-BANK],0,\"Ops, Main\","));
             EXPECT_TRUE(bytes.contains(",\"Disp; A, 2\","));
         }
@@ -205,7 +209,7 @@ TEST_F(SystemTextWriterTest, ASitesSettingsAndBandPlanReadBackWhole) {
     // A file of the layout before (version 2) holds no such cells: its sites take the defaults,
     // and the report says so.
     QByteArray older = read_bytes(path);
-    older.replace("[ZormLayout],3", "[ZormLayout],2");
+    older.replace("[ZormLayout],4", "[ZormLayout],2");
     write_bytes(path, older);
     const ImportOutcome before = import_system_text_file(path, headers, doc.settings, doc.store);
     EXPECT_EQ(before.report.count(qxf_reason::kSiteDefaults), 1);
@@ -241,14 +245,18 @@ TEST_F(SystemTextWriterTest, SmallSystemGivesTheseBytes) {
     ASSERT_TRUE(save_qxf_file(path, 1, source, headers, doc.settings, doc.store));
     const QByteArray empties = QByteArray(",\"\"").repeated(15);
     EXPECT_EQ(read_bytes(path),
-              "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[ZormLayout],3\r\n"
+              "QX,1.00,Zorm536PRO\r\n[MDL],x2a\r\n[Zorm],Zorm536PRO\r\n[ZormLayout],4\r\n"
               "[NUMBANKS],20\r\n"
               "[NUMCHAN],10\r\n[NUMOFFS],1\r\n[HASFLAGS],False,False,False,False,False,False,"
-              "False,False,False,False,False,False,False\r\n[SYSDATA],SIN,Motorola,Metro\r\n"
-              "[TRNDATA],TRN,0,1\r\n[SITEDATA],SIF,,North,,,,,,,,,,40123456N,074002124W,25,Off,"
-              "AUTO\r\n"
-              "[SITETFQ],TFQ,,851.0125,1\r\n[PLANDATA],MCP,type,851.0250,854.0000,25.0,440\r\n"
-              "[T-BANK],25,Ops,,,,,,\r\n[T-CHAN],1,\"100\",\"Disp\",\"0\"" +
+              "False,False,False,False,False,False,False\r\n"
+              "[SYSDATA],SIN,Motorola,Metro,SIN,Motorola,0,StateId=0,Metro,Off,01/01/2010 "
+              "10:00:00,Motorola,0,Off,Auto,0,Search\r\n"
+              "[TRNDATA],TRN,0,1\r\n"
+              "[SITEDATA],SIF,1,North,,,,,,,,,,40123456N,074002124W,25,SIF,Site,SiteId=0,TrunkId=0,"
+              "North,Off,40.209600,-74.005900,25,AUTO\r\n"
+              "[SITETFQ],TFQ,1,851.0125,1\r\n[PLANDATA],MCP,type,851.0250,854.0000,25.0,440\r\n"
+              "[T-BANK],25,Ops,,,,,,,GIN,T-Group,TGroupId=0,AgencyId=0,Ops,Off,0,0,\r\n"
+              "[T-CHAN],1,\"100\",\"Disp\",\"0\"" +
                   empties + "\r\n[T-CHAN],3,\"300\",\"Ops \"\"One\"\"\",\"1\"" + empties + "\r\n");
 }
 
@@ -263,4 +271,129 @@ TEST_F(SystemTextWriterTest, UnwritableTargetKeepsTheOldFile) {
                                    headers, doc.settings, doc.store));
     }
     EXPECT_EQ(read_bytes(path), "old");
+}
+
+// A system whose sites, site frequencies, departments and channels do not run 1, 2, 3 (some
+// were deleted) and whose list held records the program keeps by the object before them: each
+// such record follows its object to the object's number in the new system, the unit IDs and the
+// fleet map come whole.
+TEST_F(SystemTextWriterTest, RecordsKeptByTheirPlaceFollowTheirObjectsToTheirNewNumbers) {
+    NodeTree& t = doc.store.tv_data;
+    t.add("", sys_key(3),
+          "SIN,Motorola,TrunkId=9,StateId=3,Metro,1,01/02/2020 10:00:00,Motorola,1,3,5,1,1A3,"
+          "2,7,10,1,Analog and Digital,1,0,400,Auto,8,001");
+    doc.store.system_table.edit(3)->type_code = 1;
+    t.add(sys_key(3), uid_list_key(3), "UID, OPEN FILE");
+    t.add(uid_list_key(3), uid_key(3, 0, 1), "UID,1001,Chief\t 1,3,5,Red,Slow Blink");
+    t.add(uid_list_key(3), uid_key(3, 0, 2), "UID,1002,Medic,Off,Auto,Off,On");
+    t.add(sys_key(3), fleet_map_key(3), "FMP,1,2,10,3,14,15,4,5");
+    t.add(sys_key(3), site_key(3, 2), "SIT,Site,,,North,0,40.2,-74.0,15,NFM,Standard");
+    t.add(site_key(3, 2), site_freq_key(3, 2, 1), "TFQ,0851.012500,1,,");
+    t.add(site_key(3, 2), site_freq_key(3, 2, 3), "TFQ,0852.012500,2,,RAN=");
+    t.add(sys_key(3), band_plan_key(3, 2), imported_band_plan_record());
+    t.add(sys_key(3), site_key(3, 5), "SIT,Site,,,South,0,39.9,-74.5,10,,Standard");
+    t.add(sys_key(3), group_key(3, 1), "TIN,T-Group,,,Police,0,0,0,0,Circle,4");
+    t.add(sys_key(3), group_key(3, 4), "TIN,T-Group,,,Fire,1,0,0,0,Rectangles,5");
+    // Row 3 of Fire holds no talkgroup: the list writes no record for it.
+    write_bytes(group_file_path(3, 1, doc.settings.temp_folder), "1,100,PD,Off\r\n");
+    write_bytes(group_file_path(3, 4, doc.settings.temp_folder),
+                "1,200,FD 1,Off\r\n2,201,FD 2,Off\r\n3,,,\r\n4,203,FD 4,Off\r\n");
+    const struct {
+        const char* anchor;  // of the written system
+        const char* text;
+        const char* moved;  // the anchor in the new system, "s" its number
+    } kept[] = {
+        {"SYS-003", "REC,DQKs_Status,,On,Off", "SYS-s"},
+        {"SIT-003-005", "REC,Rectangle,,40.3,-74.1,40.1,-73.9", "SIT-s-002"},
+        {"TFQ-003-002-003", "TAIL,Freq extra", "TFQ-s-001-002"},
+        {"TFQ-003-002-002", "REC,After a deleted frequency", "TFQ-s-001-004"},
+        {"GRP-999-003-004", "REC,Rectangle,,40.1,-74.1,39.9,-73.9", "GRP-999-s-001"},
+        {"GRP-999-003-004#2", "TAIL,Talkgroup extra", "GRP-999-s-001#2"},
+        {"GRP-999-003-004#3", "REC,After the empty row", "GRP-999-s-001#2"},
+        {"GRP-999-003-004#4", "REC,After FD 4", "GRP-999-s-001#3"},
+        {"UDD-003-00-0002", "REC,After Medic", "UDD-s-00-0002"},
+    };
+    int n = 0;
+    for (const auto& k : kept)
+        t.add(sys_key(3), QStringLiteral("XRC-003-%1").arg(++n, 4, 10, QChar(u'0')),
+              QStringLiteral("XRC,") + k.anchor + u',' + k.text);
+
+    Departments d;
+    const QString path = tmp_path("metro.qxf");
+    ASSERT_TRUE(save_qxf_file(path, 3, d.source(3, doc.settings, doc.store), headers, doc.settings,
+                              doc.store));
+    const ImportOutcome out = import_system_text_file(path, headers, doc.settings, doc.store);
+    EXPECT_TRUE(out.report.empty()) << out.report.message(path).toStdString();
+    const int s = key_system(t.roots().back()->key);
+    ASSERT_NE(s, 3);
+    const QString number = QStringLiteral("%1").arg(s, 3, 10, QChar(u'0'));
+    n = 0;
+    for (const auto& k : kept)
+        EXPECT_EQ(record(QStringLiteral("XRC-%1-%2").arg(number).arg(++n, 4, 10, QChar(u'0'))),
+                  QStringLiteral("XRC,") +
+                      QString::fromLatin1(k.moved).replace("-s", "-" + number) + u',' + k.text)
+            << k.anchor;
+    // The record of the system, but for the list it belongs to, and every other record whole.
+    EXPECT_EQ(record(sys_key(s)).section(u',', 0, -2), record(sys_key(3)).section(u',', 0, -2));
+    EXPECT_EQ(record(sys_key(s)).section(u',', -1), "0");
+    for (const auto& [from, to] :
+         std::vector<std::pair<QString, QString>>{{uid_list_key(3), uid_list_key(s)},
+                                                  {uid_key(3, 0, 1), uid_key(s, 0, 1)},
+                                                  {uid_key(3, 0, 2), uid_key(s, 0, 2)},
+                                                  {fleet_map_key(3), fleet_map_key(s)},
+                                                  {site_key(3, 2), site_key(s, 1)},
+                                                  {site_key(3, 5), site_key(s, 2)},
+                                                  {site_freq_key(3, 2, 3), site_freq_key(s, 1, 2)},
+                                                  {group_key(3, 4), group_key(s, 1)}})
+        EXPECT_EQ(record(to), record(from)) << from.toStdString();
+    EXPECT_EQ(channel_lines(s, 1).value(2).section(u',', 0, 3), "3,203,FD 4,Off");
+}
+
+// Kinds of value a list holds that the program names no other way come back as the store held
+// them: a trunked system of a type the program has no name for and one without a type, a site
+// without a modulation, site frequencies whose RAN or area has no number. A file of an earlier
+// layout takes its own cells as written, an empty one empty.
+TEST_F(SystemTextWriterTest, KindsAListHoldsComeBackAsTheStoreHeldThem) {
+    NodeTree& t = doc.store.tv_data;
+    const QString types[] = {"dPMR", ""};
+    for (int s : {1, 2}) {
+        t.add("", sys_key(s),
+              "SIN," + types[s - 1] + ",,,Port " + QString::number(s) +
+                  ",0,,dPMR,0,Off,Auto,0,Search,None,Off,0,0,Analog,0,0,400,Auto,8,000");
+        doc.store.system_table.edit(s)->type_code = 1;
+        t.add(sys_key(s), site_key(s, 1),
+              "SIT,Site,,,Pier,0,40.2,-74.0,15,,Standard,Wide,Circle,0,400,Auto,8,Off,Srch,Global");
+        t.add(site_key(s, 1), site_freq_key(s, 1, 1), "TFQ,0451.012500,1,,RAN=");
+        t.add(site_key(s, 1), site_freq_key(s, 1, 2), "TFQ,0452.012500,2,,Area=");
+        t.add(sys_key(s), band_plan_key(s, 1), imported_band_plan_record());
+    }
+    const auto last_system = [&t] { return key_system(t.roots().back()->key); };
+    for (int s : {1, 2}) {
+        const QString path = tmp_path(QStringLiteral("port%1.qxf").arg(s));
+        ASSERT_TRUE(save_qxf_file(path, s, {get_record(sys_key(s), t), {}, {}, {}}, headers,
+                                  doc.settings, doc.store));
+        const ImportOutcome out = import_system_text_file(path, headers, doc.settings, doc.store);
+        EXPECT_TRUE(out.report.empty()) << out.report.message(path).toStdString();
+        const int copy = last_system();
+        EXPECT_EQ(doc.store.system_table.row(copy).type_code, 1);
+        EXPECT_EQ(record(sys_key(copy)), record(sys_key(s)).replace(",000", ",0"));
+        EXPECT_EQ(subtree(copy, doc.store), subtree(s, doc.store));
+
+        // The release before wrote the type at its place, and version 3 the site's modulation
+        // in its own cells.
+        QByteArray older = read_bytes(path);
+        older.replace("[ZormLayout],4", "[ZormLayout],3");
+        const qsizetype site = older.indexOf("[SITEDATA]");
+        const qsizetype end = older.indexOf("\r\n", site);
+        older.replace(site, end - site,
+                      "[SITEDATA],SIF,,Pier,,,,,,,,,,40120000N,074000000W,15,Off,,Standard");
+        write_bytes(path, older);
+        const ImportOutcome again = import_system_text_file(path, headers, doc.settings, doc.store);
+        EXPECT_TRUE(again.report.empty()) << again.report.message(path).toStdString();
+        const int third = last_system();
+        EXPECT_EQ(csv_field(record(sys_key(third)), system_field::kType), types[s - 1]);
+        EXPECT_EQ(doc.store.system_table.row(third).type_code, 1);
+        EXPECT_EQ(csv_field(record(site_key(third, 1)), site_field::kModulation), "");
+        EXPECT_EQ(record(site_freq_key(third, 1, 2)), "TFQ,0452.012500,2,,Area=");
+    }
 }

@@ -1,19 +1,9 @@
 #include "vc/log/recording_paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "checks/text_cleaners.h"
-
-QString cut_to_name_bytes(const QString& text, int max_bytes) {
-    QString out = text;
-    while (!out.isEmpty() && QFile::encodeName(out).size() > max_bytes) {
-        out.chop(1);
-        if (!out.isEmpty() && out.back().isHighSurrogate()) out.chop(1);
-    }
-    return out;
-}
 
 namespace {
 

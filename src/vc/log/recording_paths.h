@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "core/file_names.h"
+
 struct RecordingFolderOptions {
     bool use_custom_path = false;  // Check5 "Use Custom Path:"
     QString custom_path;           // Label12
@@ -27,11 +29,6 @@ struct RecordingInfo {
     QString system_name;
     QString channel_name;
 };
-
-// The longest file or folder name the file system takes, in bytes.
-inline constexpr int kMaxNameBytes = 255;
-// The text cut, whole characters only, to at most max_bytes bytes of its file-name encoding.
-QString cut_to_name_bytes(const QString& text, int max_bytes);
 
 // maak_paad: base "audio" [date [T hour]] [system [department]], making every missing level.
 // system and department are the recorder's file-safe names (Text12, Text13).
