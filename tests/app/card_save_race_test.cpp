@@ -177,7 +177,9 @@ TEST_F(CardSaveRaceTest, AListSavedFromTheFileMenuWhileAnotherProgramWritesItsNa
                        : "The file \"" + card_list(root) +
                              "\" was changed on disk since it was opened or saved here.\r"
                              "Overwrite it?";
-        if (!told.isEmpty()) EXPECT_EQ(told.first(), question);
+        if (!told.isEmpty()) {
+            EXPECT_EQ(told.first(), question);
+        }
         std::cout << "[ round    ] " << round << ": " << (saver_kept ? "save" : "write all")
                   << " kept; save " << ended[0].section('\n', 0, 0).toStdString()
                   << " ms, write all " << ended[1].section('\n', 0, 0).toStdString()
