@@ -126,6 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int before = tree.count();
         const ImportOutcome again =
             import_system_text_file(copy, headers, list_settings(), store());
+        // A system's own fields are written more than once (its line and its kept record): a
+        // field of megabytes makes a copy past the bound an input below it did not reach.
+        if (QFileInfo(copy).size() > import_bounds::kSystemTextFileBytes) {
+            FUZZ_CHECK(again.nodes_added == 0 && tree.count() == before);
+            continue;
+        }
         if (!again.status.isEmpty()) break;  // every system number in use
         FUZZ_CHECK(again.nodes_added == tree.count() - before);
         const TreeNode* original = tree.find(sys_key(s));
