@@ -136,12 +136,16 @@ enum class SimDocument {
     // Scanning with nothing received: the scan mode and the levels (the reply at start).
     SdsScanning,
     // An SDS200 held on a weather channel: the mode says weather hold; a WxMode element and a
-    // WxChannel element (Name "WX Ch 1", Freq "162.5500MHz", Mod "FM"), the screen's
-    // ViewDescription and the levels, and no System, Department or channel element.
+    // WxChannel element with a closing tag of its own (Index "0", CH_No "1", no Name, Freq
+    // " 162.550000MHz" with its leading blank, Mod "FM"), the screen's ViewDescription and the
+    // levels, and no System, Department or channel element.
     SdsWeatherHold,
     // An SDS200 on a P25 talkgroup: the System, the Department, the Site that carries the
     // modulation (Mod "NFM"; the TGID element has none), the TGID 2201 "Ops 2" and the levels.
     SdsTrunkedTalkgroup,
+    // An SDS200 on a P25 talkgroup heard on a site frequency: the SiteFrequency's Freq
+    // " 852.312500MHz" with its leading blank, the TGID "TGID:625" "LCSO Dispatch", Rssi -94.
+    SdsTalkgroupOnSiteFrequency,
 };
 QByteArray sim_information_reply(SimDocument document);
 

@@ -33,8 +33,10 @@ QByteArray sim_information_reply(SimDocument which) {
         case SimDocument::SdsWeatherHold:
             return document("WX Hold", "wx_hold",
                             "  <WxMode Name=\"WX Normal\" />\r"
-                            "  <WxChannel Name=\"WX Ch 1\" Freq=\"162.5500MHz\" Mod=\"FM\" />\r" +
-                                view_description({"WX Hold", "162.5500MHz"}) +
+                            "  <WxChannel Index=\"0\" CH_No=\"1\" Freq=\" 162.550000MHz\" "
+                            "Mod=\"FM\">\r"
+                            "  </WxChannel>\r" +
+                                view_description({"WX Hold", "CH 1", "162.5500MHz"}) +
                                 "  <Property VOL=\"9\" SQL=\"2\" Mute=\"Unmute\" A_Led=\"Off\" "
                                 "Rssi=\"-71\" />\r");
         case SimDocument::SdsTrunkedTalkgroup:
@@ -47,6 +49,18 @@ QByteArray sim_information_reply(SimDocument which) {
                     view_description({"Trunk Scan", "Sys ID: 3A7"}) +
                     "  <Property VOL=\"9\" SQL=\"2\" Mute=\"Unmute\" A_Led=\"Green\" "
                     "Rssi=\"-83\" />\r");
+        case SimDocument::SdsTalkgroupOnSiteFrequency:
+            return document(
+                "Trunk Scan", "trunk_scan",
+                "  <System Name=\"Leon County Simulcast\" SystemType=\"P25 Trunk\" Q_Key=\"2\" />\r"
+                "  <Department Name=\"Law Dispatch\" Q_Key=\"3\" />\r"
+                "  <Site Name=\"Tallahassee\" Q_Key=\"1\" Mod=\"NFM\" />\r"
+                "  <SiteFrequency Freq=\" 852.312500MHz\" />\r"
+                "  <TGID Name=\"LCSO Dispatch\" TGID=\"TGID:625\" Index=\"7\" N_Tag=\"\" "
+                "SetSlot=\"Any\" />\r" +
+                    view_description({"Trunk Scan", "Site ID: 001"}) +
+                    "  <Property VOL=\"9\" SQL=\"2\" Mute=\"Unmute\" A_Led=\"Green\" "
+                    "Rssi=\"-94\" />\r");
     }
     return {};
 }

@@ -92,6 +92,15 @@ void signal_meter(BcdDisplay& d, bool busy) {
         if (holds(line(d, 1), r.glyphs)) d.smeter_level = r.level;
 }
 
+// The service type at the start of line 6: its first 15 characters, or fewer where the
+// talkgroup the scanner shows beside it begins (" Law Dispatch TGID:138" puts "TGID:" in the
+// 15th column), so no letter of the talkgroup stands in the field.
+QByteArrayView service_field(QByteArrayView line6) {
+    const QByteArrayView field = text_mid(line6, 0, 15);
+    const qsizetype talkgroup = line6.indexOf("TGID:");
+    return talkgroup >= 0 && talkgroup < field.size() ? field.first(talkgroup) : field;
+}
+
 void icons(BcdDisplay& d) {
     d.pic_f = line(d, 1).contains(char(0x04));
     if (d.pic_f) line(d, 1).replace(char(0x04), ' ');
@@ -326,7 +335,7 @@ BcdDecodeResult decode_bcd_display(const StatusReading& reading, const StsLineFl
     if (d.display_layout == 0) {
         // Read before the lines' glyphs are decoded, so by their columns as received; drawn
         // with the same glyphs as every other line.
-        keep_text(d.lbl_service, shown_line(text_mid(line(d, 6), 0, 15).toByteArray()));
+        keep_text(d.lbl_service, shown_line(service_field(line(d, 6)).toByteArray()));
         keep_text(d.lbl_fav, shown_line(text_mid(line(d, 7), 20, 16).toByteArray()));
     }
     icons(d);

@@ -15,7 +15,9 @@ QByteArray xml_attribute(QString& xml, const char* element, const char* key, int
 
 namespace {
 
-enum class Write { Value, TalkgroupOrNone };
+// Frequency: the value without the blank the scanner puts before a frequency of three digits
+// (" 852.312500MHz"), so it names a recording and fills a cell as the number it is.
+enum class Write { Value, TalkgroupOrNone, Frequency };
 
 struct InformationRow {
     const char* element;
@@ -38,9 +40,19 @@ QByteArrayView unit_number(QByteArrayView text) {
     return text;
 }
 
+// Whether a document's value is a reading: its text begins with a number, as "-71" or "-999"
+// do; "---" (no such value) and an empty value are none.
+bool is_reading(QByteArrayView text) {
+    text = text.trimmed();
+    if (text.startsWith('-') || text.startsWith('+')) text = text.sliced(1);
+    if (text.startsWith('.')) text = text.sliced(1);
+    return !text.isEmpty() && text.front() >= '0' && text.front() <= '9';
+}
+
 void read_rows(VcWindowState& s, QString& doc, std::initializer_list<InformationRow> rows) {
     for (const InformationRow& r : rows) {
-        const QByteArray v = xml_attribute(doc, r.element, r.key, 0);
+        QByteArray v = xml_attribute(doc, r.element, r.key, 0);
+        if (r.write == Write::Frequency) v = v.trimmed();
         s.looked_up_value = v;
         bool skipped = false;
         for (const char* k : r.skip) skipped = skipped || (k && v == k);
@@ -83,13 +95,14 @@ void read_scanner_rows(VcWindowState& s, QString& doc) {
 void read_channel_rows(VcWindowState& s, QString& doc) {
     using H = HitFields<QByteArray>;
     const auto tv = Write::TalkgroupOrNone;
+    const auto freq = Write::Frequency;
     // A talkgroup has no modulation of its own: the site it is heard on carries it. A channel's
     // own, read below, wins. The blank keeps a site frequency's tag out of the lookup.
     read_rows(s, doc, {{"Site ", "Mod=", {kNone, kEmpty}, &H::modulation}});
     if (doc.contains(QLatin1String("<<SrchFrequency")))
         read_rows(s, doc,
                   {
-                      {"SrchFrequency", "Freq=", {kNone}, &H::frequency},
+                      {"SrchFrequency", "Freq=", {kNone}, &H::frequency, nullptr, freq},
                       {"SrchFrequency", "Mod=", {kNone}, &H::modulation},
                       {"SrchFrequency", "TGID", {}, &H::talkgroup_id, nullptr, tv},
                       {"SrchFrequency", "SAS=", {kNone}, &H::squelch_tone},
@@ -102,7 +115,7 @@ void read_channel_rows(VcWindowState& s, QString& doc) {
                   {
                       {"ConvFrequency", "U_Id", {"UID None", kNone}, &H::unit_id},
                       {"ConvFrequency", "Name", {kNone}, &H::channel_name},
-                      {"ConvFrequency", "Freq=", {kNone}, &H::frequency},
+                      {"ConvFrequency", "Freq=", {kNone}, &H::frequency, nullptr, freq},
                       {"ConvFrequency", "TGID", {}, &H::talkgroup_id, nullptr, tv},
                       {"ConvFrequency", "Index", {kNone}, &H::channel_index},
                       {"ConvFrequency", "Mod=", {kNone}, &H::modulation},
@@ -133,7 +146,7 @@ void read_channel_rows(VcWindowState& s, QString& doc) {
         read_rows(s, doc,
                   {
                       {"SiteFrequency", "SAD", {kNone}, &H::detected_tone},
-                      {"SiteFrequency", "Freq=", {kNone}, &H::frequency},
+                      {"SiteFrequency", "Freq=", {kNone}, &H::frequency, nullptr, freq},
                   });
 }
 
@@ -151,10 +164,11 @@ void read_weather_rows(VcWindowState& s, QString& doc) {
     // The hit is the weather channel's own, whatever the reception before it left.
     s.ldat.talkgroup_id.clear();
     s.ldat.channel_index.clear();
+    s.ldat.channel_name = weather_channel_name(xml_attribute(doc, "WxChannel", "Name=", 0),
+                                               xml_attribute(doc, "WxChannel", "CH_No=", 0));
     read_rows(s, doc,
               {
-                  {"WxChannel", "Name=", {kNone}, &H::channel_name},
-                  {"WxChannel", "Freq=", {kNone}, &H::frequency},
+                  {"WxChannel", "Freq=", {kNone}, &H::frequency, nullptr, Write::Frequency},
                   {"WxChannel", "Mod=", {kNone, kEmpty}, &H::modulation},
               });
 }
@@ -177,16 +191,28 @@ void read_led(VcWindowState& s, QString& doc) {
         if (led == l.name) s.led_colour = l.colour;
 }
 
-// The signal strength: the meter's needle, its tip and the level beside it.
+}  // namespace
+
+QByteArray weather_channel_name(QByteArrayView name, QByteArrayView channel_number) {
+    // A weather channel the document gives no name is named by its number, as the scanner's
+    // screen numbers it: "WX 1" rather than an empty channel or one left from before.
+    if (name != kNone && !name.trimmed().isEmpty()) return name.toByteArray();
+    const QByteArrayView number = channel_number.trimmed();
+    if (number == kNone || number.isEmpty()) return {};
+    return "WX " + number.toByteArray();
+}
+
 void read_meter(VcWindowState& s, QString& doc) {
+    // The scanner sends its signal also while it scans: the needle shows it then as well. A
+    // document without one leaves the meter as it stands, rather than throwing the needle to
+    // its end.
     const QByteArray rssi = xml_attribute(doc, "Property", "Rssi=", 0);
+    if (!is_reading(rssi)) return;
     s.meter_tool_tip = "Rssi=" + rssi;
     const VcMeterLevel m = vc_meter_level(rssi);
     s.signal_text = QByteArray::number(m.shown);
     s.meter_level = m.needle;
 }
-
-}  // namespace
 
 bool unit_named_by_number(QByteArrayView name, QByteArrayView unit_id) {
     const QByteArrayView number = unit_number(unit_id);
@@ -198,5 +224,4 @@ void read_document(VcWindowState& s, QString& doc) {
     read_channel_rows(s, doc);
     read_weather_rows(s, doc);
     read_led(s, doc);
-    read_meter(s, doc);
 }

@@ -422,9 +422,9 @@ VcReplyEffects handle_information(VcWindowState& s, const QByteArray& text, bool
         e.logs << VcLogRecord{xml_log_name(now), prepared + "\r\n" + time_of_day(now) + " - " +
                                                      date_of(now) + "\r\n \r\n"};
     // The hit fields are read only from a whole document: a pass on a part would write "---"
-    // names and throw the meter to its end.
-    if (!s.busy) return e;
+    // names. They belong to a reception; the signal is the scanner's at any time.
     QString doc = decode_ansi(prepared);
-    read_document(s, doc);
+    if (s.busy) read_document(s, doc);
+    read_meter(s, doc);
     return e;
 }

@@ -524,10 +524,11 @@ TEST(VcInformationReply, NoneValuesPerElement) {
     EXPECT_EQ(s.ldat.name_tag, "tag");
     EXPECT_EQ(s.ldat.set_slot, "2");
     EXPECT_EQ(s.ldat.frequency, "851.0125MHz");
-    // A document without a meter value shows the level of 0 and leaves the LED.
+    // A document without a meter value leaves the LED and the meter, not thrown to its end.
     EXPECT_FALSE(s.led_colour.isValid());
-    EXPECT_EQ(s.signal_text, "156");
-    EXPECT_EQ(s.meter_level, 125);
+    EXPECT_EQ(s.signal_text, "");
+    EXPECT_EQ(s.meter_tool_tip, "");
+    EXPECT_EQ(s.meter_level, -1);
 
     VcWindowState t(VcModel::Sds);
     t.busy = true;
@@ -581,8 +582,9 @@ TEST(VcInformationReply, AUnitNamedByItsOwnNumberLeavesTheTalkgroupsName) {
 
 // A document that names its hit elsewhere than in a channel element: a weather channel the
 // scanner is held on (no system, department or channel element) is filed as a weather hit by
-// the weather channel's name and frequency; a talkgroup's modulation is read from its site,
-// and a channel's own modulation wins over the site's.
+// the weather channel's name, else its number, and its frequency; a talkgroup's modulation is
+// read from its site, and a channel's own modulation wins over the site's. A frequency comes
+// without the blank the scanner sends before one of three digits.
 TEST(VcInformationReply, AWeatherChannelAndASitesModulationFillTheHitFields) {
     const auto doc = [](const QByteArray& children) {
         return "<ScannerInfo Mode=\"Scan Hold\" V_Screen=\"conventional_scan\">\r" + children +
@@ -600,8 +602,15 @@ TEST(VcInformationReply, AWeatherChannelAndASitesModulationFillTheHitFields) {
         const char* modulation;
     };
     const Case cases[] = {
-        {"weather hold", sim_information_reply(SimDocument::SdsWeatherHold), "Weather", "",
-         "WX Ch 1", "162.5500MHz", "", "", "FM"},
+        {"weather hold", sim_information_reply(SimDocument::SdsWeatherHold), "Weather", "", "WX 1",
+         "162.550000MHz", "", "", "FM"},
+        {"weather channel named and numbered",
+         doc("  <WxChannel Index=\"2\" CH_No=\"3\" Name=\"Coast\" Freq=\" 162.475000MHz\" "
+             "Mod=\"FM\">\r  </WxChannel>\r"),
+         "Weather", "", "Coast", "162.475000MHz", "", "", "FM"},
+        {"weather channel neither named nor numbered",
+         doc("  <WxChannel Index=\"0\" Freq=\" 162.400000MHz\" Mod=\"FM\" />\r"), "Weather", "", "",
+         "162.400000MHz", "", "", "FM"},
         {"weather channel without a modulation",
          doc("  <WxMode Name=\"WX Normal\" />\r"
              "  <WxChannel Name=\"WX Ch 3, Coast\" Freq=\"162.4750MHz\" />\r"),
@@ -613,6 +622,16 @@ TEST(VcInformationReply, AWeatherChannelAndASitesModulationFillTheHitFields) {
          "County", "Fire", "Tac 1", "154.2800MHz", "---", "4", "NFM"},
         {"talkgroup on a site", sim_information_reply(SimDocument::SdsTrunkedTalkgroup),
          "Gulf Coast Marine", "Port Security", "Ops 2", "keep", "2201", "5", "NFM"},
+        {"talkgroup on a site frequency",
+         sim_information_reply(SimDocument::SdsTalkgroupOnSiteFrequency), "Leon County Simulcast",
+         "Law Dispatch", "LCSO Dispatch", "852.312500MHz", "TGID:625", "7", "NFM"},
+        {"search frequency with its leading blank",
+         doc("  <SrchFrequency Freq=\" 460.125000MHz\" Mod=\"NFM\" TGID=\"TGID None\" />\r"), "---",
+         "---", "keep", "460.125000MHz", "", "keep", "NFM"},
+        {"conventional channel with its leading blank",
+         doc("  <System Name=\"County\" />\r  <Department Name=\"Fire\" />\r"
+             "  <ConvFrequency Name=\"Tac 1\" Index=\"4\" Freq=\" 154.280000MHz\" Mod=\"FM\" />\r"),
+         "County", "Fire", "Tac 1", "154.280000MHz", "---", "4", "FM"},
         {"conventional channel under a site",
          doc("  <System Name=\"County\" />\r  <Department Name=\"Fire\" />\r"
              "  <Site Name=\"North\" Mod=\"NFM\" />\r"
@@ -636,6 +655,7 @@ TEST(VcInformationReply, AWeatherChannelAndASitesModulationFillTheHitFields) {
         s.ldat.talkgroup_id = "keep";
         s.ldat.channel_index = "keep";
         s.ldat.modulation = "keep";
+        s.ldat.channel_name = "keep";
         handle_information(s, c.document, true, QDateTime::currentDateTime());
         EXPECT_EQ(s.ldat.system_name, c.system);
         EXPECT_EQ(s.ldat.department_name, c.department);
@@ -692,16 +712,21 @@ TEST(VcInformationReply, MeterLevels) {
     }
 }
 
-TEST(VcInformationReply, OnlyACompleteDocumentWhileBusyIsRead) {
+TEST(VcInformationReply, HitFieldsOnlyFromACompleteDocumentWhileBusyTheMeterAlways) {
     VcWindowState s(VcModel::Sds);
     s.ldat.system_name = "Metro";
-    s.signal_text = "81";
-    s.meter_level = 81;
-    // Not busy: the document is kept, nothing is read.
+    s.signal_text = "10";
+    s.meter_level = 10;
+    // Not busy: the document is kept and no hit field read, but the meter shows the signal.
     handle_information(s, kDocument, true, QDateTime::currentDateTime());
     EXPECT_FALSE(s.xml_text.isEmpty());
     EXPECT_EQ(s.ldat.system_name, "Metro");
     EXPECT_EQ(s.ldat.mode, "");
+    EXPECT_EQ(s.ldat.rssi, "");
+    EXPECT_FALSE(s.led_colour.isValid());
+    EXPECT_EQ(s.meter_tool_tip, "Rssi=-60");
+    EXPECT_EQ(s.signal_text, "81");
+    EXPECT_EQ(s.meter_level, 81);
     // Busy, but only a part has come: no "---" names and no meter jump.
     s.busy = true;
     const QByteArray kept = s.xml_text;

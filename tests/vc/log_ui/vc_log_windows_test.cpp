@@ -743,8 +743,10 @@ TEST_F(VcLogWindowPty, SdsScreenHitLineAndRecordingShowWhatTheScannerShows) {
 
 // Over the simulator, receptions whose documents name the hit elsewhere than in a conventional
 // channel: an SDS200 held on a weather channel (no system, department or channel element, only
-// the weather channel) is logged as a weather hit and its recording filed and named by it; a
-// talkgroup's modulation, which its document gives on the site, fills the Mode column.
+// the weather channel, which has a number and no name) is logged as a weather hit named by its
+// number and its recording filed and named by it; a talkgroup's modulation, which its document
+// gives on the site, fills the Mode column. The frequencies the documents send with a leading
+// blank stand without it in the grid, the CSV log and the recording's name.
 TEST_F(VcLogWindowPty, SdsWeatherAndTalkgroupHitsAreLoggedAndRecordedByTheirDocument) {
     struct Case {
         SimDocument document;
@@ -755,13 +757,19 @@ TEST_F(VcLogWindowPty, SdsWeatherAndTalkgroupHitsAreLoggedAndRecordedByTheirDocu
         QString name;
     };
     const Case cases[] = {
-        {SimDocument::SdsWeatherHold, "GLG,0162.5500,FM,,,,,,,0,,,\r", "162.5500MHz", "", "WX Ch 1",
-         "Weather", "", "-71", "FM", "LOG,162.5500MHz,,WX Ch 1,-,,,,Weather,,1,-71,FM,",
-         "/audio/Weather/", "audio_162_5500MHz_WX Ch 1_"},
+        {SimDocument::SdsWeatherHold, "GLG,0162.5500,FM,,,,,,,0,,,\r", "162.550000MHz", "", "WX 1",
+         "Weather", "", "-71", "FM", "LOG,162.550000MHz,,WX 1,-,,,,Weather,,1,-71,FM,",
+         "/audio/Weather/", "audio_162_550000MHz_WX 1_"},
         {SimDocument::SdsTrunkedTalkgroup, "GLG,2201,NFM,,,,,,,0,,,\r", "", "2201", "Ops 2",
          "Gulf Coast Marine", "Port Security", "-83", "NFM",
          "LOG,,2201,Ops 2,-,,,,Gulf Coast Marine,Port Security,1,-83,NFM,",
          "/audio/Gulf Coast Marine/Port Security/", "audio_2201_Ops 2_"},
+        {SimDocument::SdsTalkgroupOnSiteFrequency, "GLG,625,NFM,,,,,,,0,,,\r", "852.312500MHz",
+         "TGID:625", "LCSO Dispatch", "Leon County Simulcast", "Law Dispatch", "-94", "NFM",
+         "LOG,852.312500MHz,TGID:625,LCSO Dispatch,-,,,,Leon County Simulcast,Law Dispatch,1,-94,"
+         "NFM,",
+         "/audio/Leon County Simulcast/Law Dispatch/",
+         "audio_TGID625_852_312500MHz_LCSO Dispatch_"},
     };
     with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
     save_setting("VC_options10", "1", "vc_sds");
@@ -804,9 +812,10 @@ TEST_F(VcLogWindowPty, SdsWeatherAndTalkgroupHitsAreLoggedAndRecordedByTheirDocu
         recordings = wav_files().size();
     }
     const QStringList csv = QString::fromLatin1(read_bytes(tmp_path("data/log.csv"))).split("\r\n");
-    ASSERT_EQ(csv.size(), 3);  // two lines and the empty text after the last line end
-    EXPECT_TRUE(csv[0].startsWith(cases[0].line)) << qPrintable(csv[0]);
-    EXPECT_TRUE(csv[1].startsWith(cases[1].line)) << qPrintable(csv[1]);
+    // A line per case and the empty text after the last line end.
+    ASSERT_EQ(csv.size(), qsizetype(std::size(cases)) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(csv[qsizetype(i)].startsWith(cases[i].line)) << qPrintable(csv[qsizetype(i)]);
     w.close();
 }
 

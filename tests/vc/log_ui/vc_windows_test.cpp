@@ -580,6 +580,113 @@ TEST_F(VcWindowTest, SdsInformationDrawsTheLedMeterAndDocument) {
         << "datalog.txt: \"" << datalog.left(80).toStdString() << "\"; " << before_close;
 }
 
+// The needle, its level and its tip follow the signal of every information document that
+// carries one, while the scanner scans as while it receives; a document without one leaves
+// them standing, not thrown to the end of the scale.
+TEST_F(VcWindowTest, SdsNeedleFollowsTheDocumentsSignalAlsoWhileScanning) {
+    with_scanner(ScannerSim::Model::SDS200, "comport_sds", "vc_sds");
+    const QByteArray idle = "GLG,,,,,,,,,,,,\r";
+    const QByteArray receiving = "GLG,0460.8750,NFM,,,,,,,0,,,\r";
+    struct Step {
+        const char* what;
+        QByteArray glg;
+        QByteArray property;  // the attributes of the document's Property element
+        QString label, tip;
+        int needle;
+    };
+    // Each document's VOL tells it from the one before on the XML page.
+    const Step steps[] = {
+        {"scanning, a strong signal", idle, "VOL=\"1\" A_Led=\"Off\" Rssi=\"-65\"", "75",
+         "Rssi=-65", 75},
+        {"scanning, the noise floor", idle, "VOL=\"2\" A_Led=\"Off\" Rssi=\"-132\"", "-9",
+         "Rssi=-132", 0},
+        {"scanning, a middling signal", idle, "VOL=\"3\" A_Led=\"Off\" Rssi=\"-94\"", "39",
+         "Rssi=-94", 39},
+        {"scanning, no signal given", idle, "VOL=\"4\" A_Led=\"Off\"", "39", "Rssi=-94", 39},
+        {"scanning, an empty signal", idle, "VOL=\"5\" A_Led=\"Off\" Rssi=\"\"", "39", "Rssi=-94",
+         39},
+        {"receiving", receiving, "VOL=\"6\" A_Led=\"Red\" Rssi=\"-71\"", "68", "Rssi=-71", 68},
+        {"receiving, no signal given", receiving, "VOL=\"7\" A_Led=\"Red\"", "68", "Rssi=-71", 68},
+        {"scanning again", idle, "VOL=\"8\" A_Led=\"Off\" Rssi=\"-118\"", "9", "Rssi=-118", 9},
+    };
+    frm_sds100 w(window_sessions());
+    w.show();
+    start(w);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        sim->set_reply("GLG", step.glg);
+        sim->set_reply("GSI",
+                       "GSI,<XML>,\r<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
+                       "<ScannerInfo Mode=\"Trunk Scan\" V_Screen=\"trunk_scan\">\r"
+                       "  <Property " +
+                           step.property +
+                           " />\r"
+                           "</ScannerInfo>\r");
+        const QString marker = QString::fromLatin1(step.property.left(step.property.indexOf(' ')));
+        const bool busy = step.glg != idle;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return w.Text10->toPlainText().contains(marker) && w.state().busy == busy &&
+                       w.Label20->text() == step.label;
+            },
+            10000))
+            << "signal label \"" << w.Label20->text().toStdString() << "\", XML page "
+            << w.Text10->toPlainText().right(120).toStdString();
+        EXPECT_EQ(w.Picture9_7->toolTip(), step.tip);
+        SMeterWidget expected;
+        expected.init_smeter();
+        expected.setameter(step.needle);
+        EXPECT_EQ(w.Picture9_7->smeterline().x1, expected.smeterline().x1);
+        EXPECT_EQ(w.Picture9_7->smeterline().y1, expected.smeterline().y1);
+    }
+    w.close();
+}
+
+// The BCD536HP's service field shows line 6 up to the talkgroup the scanner puts beside the
+// service from the 15th column, never a letter of it; without a talkgroup it keeps its 15
+// columns. The line itself, talkgroup and all, still stands in the display's own row.
+TEST_F(VcWindowTest, BcdServiceFieldEndsWhereTheTalkgroupBegins) {
+    const QByteArray pri = "\x91\x92";
+    struct Case {
+        QByteArray line6;
+        QString field;
+    };
+    const Case cases[] = {
+        {" Law Dispatch TGID:138", " Law Dispatch "},
+        {" Fire Tac     TGID:2201", " Fire Tac     "},
+        {" Public Works TGID:65001", " Public Works "},
+        {"Law Dispatch" + pri + "TGID:4501", "Law DispatchPRI "},
+        {"Law Dispatch" + pri, "Law DispatchPRI  "},
+        {"Interop Dispatch", "Interop Dispatc"},
+        {"TGID:138", ""},
+    };
+    with_scanner(ScannerSim::Model::BCD536HP, "comport", "vc");
+    frm_vc536 w(window_sessions());
+    w.show();
+    start(w);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line6.toStdString());
+        const QList<QByteArray> texts = {"  \xA6 HOLD",
+                                         "Scan Mode",
+                                         "Leon County Simulcast",
+                                         "Sheriff",
+                                         "Dispatch",
+                                         c.line6,
+                                         QByteArray(20, ' ') + "Favorites 1"};
+        QList<QByteArray> padded;
+        for (const QByteArray& t : texts) padded << t.leftJustified(36, ' ');
+        sim->set_reply("STS",
+                       sim_status_reply("0000100", padded, QList<QByteArray>(padded.size(), ""),
+                                        kBcdStatusValues));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.lbl_service->text() == c.field; }, 10000))
+            << "service field \"" << w.lbl_service->text().toStdString() << "\"";
+        EXPECT_TRUE(w.Labelfq[2]->text().contains(QLatin1String("TGID:")) ==
+                    c.line6.contains("TGID:"))
+            << w.Labelfq[2]->text().toStdString();
+    }
+    w.close();
+}
+
 // "Auto Hide USB port setup" reaches the state when it is ticked: the model reply hides the
 // port controls and shows the scan keys instead; the BCD stop action brings them back.
 TEST_F(VcWindowTest, TickedOptionsReachTheReplyHandling) {
