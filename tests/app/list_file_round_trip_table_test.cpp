@@ -10,7 +10,6 @@
 
 #include "editors/frm_mdi_favedit.h"
 #include "editors/frm_mdi_systemedit.h"
-#include "list_generator.h"
 #include "listfiles/hpi_file.h"
 #include "round_trip_fixture.h"
 #include "store/node_keys.h"
@@ -52,13 +51,6 @@ class ListFileRoundTripTest : public RoundTripTest {
 
 constexpr int kHoldTimeToken = 9;
 
-// How many of the table's failed fields the writer's rules of the format account for.
-void print_writer_rules(const Records& read, const Records& written) {
-    std::printf("  of the failed, the writer's rules of the format: %d\n",
-                fields_differing(read, written));
-    std::fflush(stdout);
-}
-
 // every_record.hpd, the hold time typed, saved with File > Save HPD File, closed and opened
 // again, and saved under another name to be read: every field of every record, and every line
 // of the companion, as the list held them with the typed hold time.
@@ -87,7 +79,7 @@ TEST_F(ListFileRoundTripTest, SaveThenOpenKeepsEveryFieldOfEveryRecordAndTheComp
               companion_lines(read_bytes(tmp_path("saved/reopened.hpi"))), said);
     print_table("File > Save HPD File, then Open HPD File: every_record.hpd and its companion",
                 table);
-    print_writer_rules(edited, expected);
+    print_writer_rules(fields_differing(edited, expected));
     // What failed is the writer's rules of the format and nothing else.
     EXPECT_EQ(after, expected) << failed_fields(expected, after, said).join('\n').toStdString();
     EXPECT_EQ(table_total(table).failed, fields_differing(edited, expected));
@@ -144,14 +136,7 @@ TEST_F(ListFileRoundTripTest, SaveAsUnderDottedNamesKeepsEachListWhole) {
         said << prompts.messages();
         const QString again = QStringLiteral("again %1.hpd").arg(i);
         const Records after = list_records(save_as(again));
-        const FieldTable one = field_table(before[i], after, said);
-        for (auto it = one.cbegin(); it != one.cend(); ++it) {
-            Tally& t = table[it.key()];
-            t.records += it->records;
-            t.kept += it->kept;
-            t.named += it->named;
-            t.failed += it->failed;
-        }
+        add_table(table, field_table(before[i], after, said));
         EXPECT_EQ(after, as_written(before[i]))
             << failed_fields(as_written(before[i]), after, said).join('\n').toStdString();
         add_lines(table, QStringLiteral("companion"), companions[i],
@@ -163,7 +148,7 @@ TEST_F(ListFileRoundTripTest, SaveAsUnderDottedNamesKeepsEachListWhole) {
                 table);
     const int by_rules = fields_differing(before[0], as_written(before[0])) +
                          fields_differing(before[1], as_written(before[1]));
-    std::printf("  of the failed, the writer's rules of the format: %d\n", by_rules);
+    print_writer_rules(by_rules);
     EXPECT_EQ(table_total(table).failed, by_rules);
     EXPECT_EQ(table_total(table).named, 0);
     EXPECT_TRUE(said.isEmpty()) << said.join("|").toStdString();
@@ -172,18 +157,9 @@ TEST_F(ListFileRoundTripTest, SaveAsUnderDottedNamesKeepsEachListWhole) {
 // The lists under tests/, a list of real shapes and a generated list of 999 systems: each comes
 // back from Save and Open record for record, in its order.
 TEST_F(ListFileRoundTripTest, EveryListComesBackFromSaveAndOpenRecordForRecord) {
-    QStringList lists;
-    const QString data = QStringLiteral(ZORM_TEST_DATA_DIR);
-    for (const char* folder : {"listfiles", "card", "transfer"})
-        for (const QString& n :
-             QDir(data + "/" + folder).entryList({"*.hpd"}, QDir::Files, QDir::Name))
-            lists << copy_fixture(QString::fromLatin1(folder) + "/" + n, tmp_path("lists"));
-    lists << tmp_path("lists/real_shaped.hpd");
-    write_bytes(lists.back(), real_shaped_list());
-    ListShape shape;
-    shape.channels = 20000;
-    lists << tmp_path("lists/generated.hpd");
-    write_bytes(lists.back(), generate_list(shape));
+    QStringList lists = lists_under_tests(QStringLiteral("lists"));
+    lists << real_shaped_copy(QStringLiteral("lists"));
+    lists << generated_copy(QStringLiteral("lists"));
 
     std::printf(
         "File > Save HPD File, then Open HPD File: the records of each list\n"

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "app_fixture.h"
+#include "list_generator.h"
 #include "listfiles/file_menu.h"
 #include "round_trip_table.h"
 
@@ -43,6 +44,33 @@ class RoundTripTest : public AppTest {
     // The same into the test's folder "saved" under name.
     QByteArray save_as(const QString& name, const QString& key = QString()) {
         return save_as_path(tmp_path("saved/" + name), key);
+    }
+    // Copies of the lists under tests/ (listfiles, card and transfer) in the test's folder
+    // under folder, in that order, each folder's by name.
+    QStringList lists_under_tests(const QString& folder) {
+        QStringList lists;
+        const QString data = QStringLiteral(ZORM_TEST_DATA_DIR);
+        for (const char* kind : {"listfiles", "card", "transfer"})
+            for (const QString& n :
+                 QDir(data + "/" + kind).entryList({"*.hpd"}, QDir::Files, QDir::Name))
+                lists << copy_fixture(QString::fromLatin1(kind) + "/" + n,
+                                      tmp_path(folder + "/" + QString::fromLatin1(kind)));
+        return lists;
+    }
+    // The list of real shapes in the test's folder under folder.
+    QString real_shaped_copy(const QString& folder) {
+        const QString path = tmp_path(folder + "/real_shaped.hpd");
+        write_bytes(path, real_shaped_list());
+        return path;
+    }
+    // A generated list of 999 systems, as real lists mix them, in the test's folder under
+    // folder.
+    QString generated_copy(const QString& folder) {
+        ListShape shape;
+        shape.channels = 5000;
+        const QString path = tmp_path(folder + "/generated.hpd");
+        write_bytes(path, generate_list(shape));
+        return path;
     }
     // File > Close All, the question (when asked) answered yes; what was said before and the
     // question are cleared.

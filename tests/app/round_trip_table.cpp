@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "listfiles/record_codec.h"
 
@@ -53,20 +54,74 @@ QStringList fields_left_at_default(const Records& records) {
     return out;
 }
 
+namespace {
+
+// Whether the reader takes each record as one of the kinds it models, by its place (the
+// format's records kept as read are written back as they were): a channel after a department,
+// a site frequency or band plan after a site (one band plan of a custom site), the unit IDs of
+// a trunked system, one fleet map of a system.
+std::vector<bool> modelled_in_place(const Records& read) {
+    std::vector<bool> out;
+    bool trunked = false, group = false, site = false, custom = false, plan = false, fleet = false;
+    constexpr int kBandType = 9;
+    for (const QStringList& r : read) {
+        const QString& tag = r.value(0);
+        bool modelled = false;
+        if (tag == u"Conventional" || tag == u"Trunk") {
+            trunked = tag == u"Trunk";
+            group = site = fleet = false;
+            modelled = true;
+        } else if (tag == u"C-Group" || tag == u"T-Group") {
+            group = modelled = true;
+        } else if (tag == u"Site") {
+            site = modelled = true;
+            custom = r.value(kBandType) == u"Custom";
+            plan = false;
+        } else if (tag == u"C-Freq" || tag == u"TGID") {
+            modelled = group;
+        } else if (tag == u"T-Freq") {
+            modelled = site;
+        } else if (tag == u"BandPlan_Mot") {
+            modelled = site && custom && !plan;
+            plan = plan || modelled;
+        } else if (tag == u"UnitIds") {
+            modelled = trunked;
+        } else if (tag == u"FleetMap") {
+            modelled = !fleet;
+            fleet = true;
+        }
+        out.push_back(modelled);
+    }
+    return out;
+}
+
+// The tokens a record's writer puts in the fields the program does not keep.
+QStringList unkept_tokens(const QString& tag) {
+    if (tag == u"T-Freq") return {"", "TFreqId=0", "", "", "Off"};
+    if (tag == u"C-Freq" || tag == u"TGID" || tag == u"UnitIds") return {"", "", ""};
+    if (tag == u"FleetMap" || tag == u"BandPlan_Mot") return {"", ""};
+    return {};
+}
+
+}  // namespace
+
 Records as_written(const Records& read) {
     static const QStringList kCutNames{"C-Group", "T-Group", "C-Freq", "TGID", "UnitIds"};
     constexpr int kWrittenNameLimit = 64;
+    const std::vector<bool> modelled = modelled_in_place(read);
     Records out;
-    for (QStringList r : read) {
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        QStringList r = read[i];
         for (const ListRecordLayout& layout : list_record_layouts()) {
-            if (r.value(0) != QLatin1String(layout.tag)) continue;
+            if (!modelled[size_t(i)] || r.value(0) != QLatin1String(layout.tag)) continue;
             while (r.size() < layout.tokens) r << QString();
+            const QStringList unkept = unkept_tokens(r.value(0));
+            for (qsizetype t = 1; t < unkept.size(); ++t) r[t] = unkept[t];
             for (const ListFieldRule& rule : layout.fields)
                 if (rule.fallback && r[rule.file].isEmpty())
                     r[rule.file] = QString::fromLatin1(rule.fallback);
+            if (kCutNames.contains(r.value(0))) r[list_token::kName].truncate(kWrittenNameLimit);
         }
-        if (kCutNames.contains(r.value(0)) && r.size() > list_token::kName)
-            r[list_token::kName].truncate(kWrittenNameLimit);
         out << r;
     }
     return out;
@@ -147,6 +202,16 @@ void add_lines(FieldTable& table, const QString& kind, const QStringList& before
     tally_fields(table[kind], before, after, names_kind(said, kind));
 }
 
+void add_table(FieldTable& into, const FieldTable& one) {
+    for (auto it = one.cbegin(); it != one.cend(); ++it) {
+        Tally& t = into[it.key()];
+        t.records += it->records;
+        t.kept += it->kept;
+        t.named += it->named;
+        t.failed += it->failed;
+    }
+}
+
 Tally table_total(const FieldTable& table) {
     Tally all;
     for (const Tally& t : table) {
@@ -167,6 +232,11 @@ void print_table(const char* title, const FieldTable& table) {
     };
     for (auto it = table.cbegin(); it != table.cend(); ++it) line(it.key(), *it);
     line(QStringLiteral("all"), table_total(table));
+    std::fflush(stdout);
+}
+
+void print_writer_rules(int fields) {
+    std::printf("  of the failed, the writer's rules of the format: %d\n", fields);
     std::fflush(stdout);
 }
 

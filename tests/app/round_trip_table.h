@@ -25,9 +25,10 @@ int records_missing(const Records& a, const Records& b);
 QStringList fields_left_at_default(const Records& records);
 
 // The records as the list writer writes what was read, by its rules of the format: a record
-// of a kind the program models gets every modelled field, an empty or missing one the
-// scanner's default of its field, and a department, channel or unit-ID name at most 64
-// characters.
+// the program models in its place gets every modelled field, an empty or missing one the
+// scanner's default of its field, the fields the program does not keep as the writer writes
+// them (the database's record numbers of a channel, among them), and a department, channel or
+// unit-ID name at most 64 characters; a record kept as read stays as it was.
 Records as_written(const Records& read);
 // How many fields of a differ from b's, record by record in order.
 int fields_differing(const Records& a, const Records& b);
@@ -51,10 +52,16 @@ FieldTable field_table(const Records& before, const Records& after, const QStrin
 // The same over the lines of two settings files (one record of kind, a field a line).
 void add_lines(FieldTable& table, const QString& kind, const QStringList& before,
                const QStringList& after, const QStringList& said);
+// Adds one's tallies to into's, kind by kind.
+void add_table(FieldTable& into, const FieldTable& one);
 // The sums over every kind.
 Tally table_total(const FieldTable& table);
 // The table under its title on the test's output, a line per kind and one of the sums.
 void print_table(const char* title, const FieldTable& table);
+
+// The line under a table saying how many of its failed fields the writer's rules of the
+// format account for.
+void print_writer_rules(int fields);
 
 // The fields that failed, as "kind record field: was -> is", for a failure's message.
 QStringList failed_fields(const Records& before, const Records& after, const QStringList& said);
