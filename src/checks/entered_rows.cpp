@@ -6,6 +6,7 @@
 #include "platform/flex_grid.h"
 #include "vocabulary/column_table.h"
 #include "vocabulary/option_lists.h"
+#include "vocabulary/service_types.h"
 #include "vocabulary/squelch_entry.h"
 
 namespace {
@@ -52,6 +53,16 @@ std::optional<QString> entered_cell_value(const QString& header, const QString& 
             return one_of(choices, t);
         }
         case ColumnKind::List: {
+            // The grid shows a service type without a name by its number, as the list file
+            // holds it; a spreadsheet may give the number of a named one as well.
+            if (column.grid_rule == GridRule::ServiceType) {
+                bool number = false;
+                const int n = t.toInt(&number);
+                if (number && n >= 0 && n <= kServiceTypeLast) {
+                    const QString name = service_types().value(n);
+                    return name.isEmpty() ? QString::number(n) : name;
+                }
+            }
             QStringList entries;
             for (const OptionItem& item : option_list_items(header, 0)) entries << item.text;
             if (!entries.isEmpty()) return one_of(entries, t);
@@ -60,6 +71,9 @@ std::optional<QString> entered_cell_value(const QString& header, const QString& 
         default:
             break;
     }
+    // The grid shows a channel without a number tag as the list file holds it.
+    if (column.check == CellCheck::NumberTag && t.compare(u"Off", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Off");
     return check_cell_value(header, t, p);
 }
 

@@ -66,14 +66,17 @@ class MapperImportRoadTest : public AppTest {
         ASSERT_EQ(conv().TextMatrix(row, kTagField), tag);
     }
     // File > Export > To CSV of the running window, its save dialog answered with path and the
-    // filter of that description ("" leaves the one preselected).
+    // filter of that description ("" leaves the one preselected). The department's own
+    // settings are all the report names.
     void export_to_csv(const QString& path, const QString& filter) {
         QAction* to_csv = window->menu_action("mnu_exp", "To CSV");
         ASSERT_NE(to_csv, nullptr);
         prompts.clear();
         prompts.answer_file(path, filter);
         to_csv->trigger();
-        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+        EXPECT_EQ(prompts.messages(),
+                  QStringList{"Not written to the CSV file:\n"
+                              "1 department: name, latitude, longitude, range, quick key"});
     }
     QString row_text(FlexGrid& g, int row, const QStringList& headers) {
         QStringList out;
@@ -287,7 +290,7 @@ TEST_F(MapperImportRoadTest, ToCsvWritesTheEncodingChosenInItsSaveDialog) {
         export_to_csv(typed, QString::fromLatin1(c.filter));
         const QByteArray file = read_bytes(typed + ".csv");
         ASSERT_FALSE(file.isEmpty()) << "no file: " << c.filter;
-        ASSERT_EQ(prompts.shown.size(), 1u);
+        ASSERT_EQ(prompts.shown.size(), 2u) << "the save dialog and the report";
         QStringList offered;
         for (const auto& f : prompts.shown[0].file.filters) offered << f.first;
         EXPECT_EQ(offered, (QStringList{"Comma Separated Files, UTF-8",
@@ -328,6 +331,7 @@ TEST_F(MapperImportRoadTest, ToCsvThenTheMapperGivesBackTheTypedNameInEveryEncod
         const QString path = tmp_path(QStringLiteral("%1.csv").arg(filter));
         export_to_csv(path, QString::fromLatin1(filter));
         click("SYS-001");
+        prompts.clear();
         frm_csvimport* mapper = mapper_opening(path);
         ASSERT_NE(mapper, nullptr);
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();

@@ -54,12 +54,6 @@ QStringList fields_left_at_default(const Records& records) {
     return out;
 }
 
-namespace {
-
-// Whether the reader takes each record as one of the kinds it models, by its place (the
-// format's records kept as read are written back as they were): a channel after a department,
-// a site frequency or band plan after a site (one band plan of a custom site), the unit IDs of
-// a trunked system, one fleet map of a system.
 std::vector<bool> modelled_in_place(const Records& read) {
     std::vector<bool> out;
     bool trunked = false, group = false, site = false, custom = false, plan = false, fleet = false;
@@ -94,6 +88,14 @@ std::vector<bool> modelled_in_place(const Records& read) {
     }
     return out;
 }
+
+int modelled_tokens(const QString& tag) {
+    for (const ListRecordLayout& layout : list_record_layouts())
+        if (tag == QLatin1String(layout.tag)) return layout.tokens;
+    return 0;
+}
+
+namespace {
 
 // The tokens a record's writer puts in the fields the program does not keep.
 QStringList unkept_tokens(const QString& tag) {

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 using Records = QList<QStringList>;
 
@@ -23,6 +24,15 @@ int records_missing(const Records& a, const Records& b);
 // The fields the program models that no record of a kind in records gives a value other than
 // its default, as "tag token n": what a fixture meant to walk every field leaves unwalked.
 QStringList fields_left_at_default(const Records& records);
+
+// Whether the reader takes each record as one of the kinds it models, by its place (the
+// format's records kept as read are written back as they were): a channel after a department,
+// a site frequency or band plan after a site (one band plan of a custom site), the unit IDs of
+// a trunked system, one fleet map of a system.
+std::vector<bool> modelled_in_place(const Records& read);
+// How many tokens of a record of tag (its tag included) the program models; 0 for a kind it
+// keeps as read.
+int modelled_tokens(const QString& tag);
 
 // The records as the list writer writes what was read, by its rules of the format: a record
 // the program models in its place gets every modelled field, an empty or missing one the

@@ -466,7 +466,14 @@ TEST_F(TransferMenusTest, ToCsvWritesNamesAsTheyAreAndAWholeSystem) {
     prompts.clear();
     prompts.answer_file(whole);
     ASSERT_TRUE(run_command("mnu_exp", "To CSV", 1));
-    EXPECT_EQ(prompts.messages(), QStringList());
+    // What the file has no place for is named, kind by kind, with the fields that hold
+    // something.
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Not written to the CSV file:\n"
+                          "1 system: name, quick key, number tag, digital AGC\n"
+                          "2 departments: avoid, latitude, longitude, range, location type, "
+                          "quick key, filter\n"
+                          "2 records kept as read: AreaState, Rectangle"});
     const QStringList rows = QString::fromLatin1(read_bytes(whole)).split("\r\n");
     ASSERT_GE(rows.size(), 3);
     EXPECT_TRUE(rows[0].startsWith("Department,")) << rows[0].toStdString();

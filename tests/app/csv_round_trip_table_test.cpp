@@ -1,0 +1,204 @@
+// File > Export > To CSV of each whole system, then the CSV Mapper's rows into a new system
+// of the system's kind, through the running window: each channel and talkgroup comes back
+// with every field, each department under its name, and what the file has no place for is
+// named by the export's report. The table is printed.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <cstdio>
+
+#include "editors/department_files.h"
+#include "round_trip_fixture.h"
+#include "shell/shell_state.h"
+#include "store/node_keys.h"
+#include "transfer_ui/frm_csvimport.h"
+
+namespace {
+
+// The records of a list split at each system, the records before the first left out.
+QList<Records> by_system(const Records& records) {
+    QList<Records> out;
+    for (const QStringList& r : records) {
+        const QString& tag = r.value(0);
+        if (tag == u"Conventional" || tag == u"Trunk") out << Records{};
+        if (!out.isEmpty()) out.back() << r;
+    }
+    return out;
+}
+
+// The line of a report that holds text, or "".
+QString report_line(const QString& report, const QString& text) {
+    for (const QString& line : report.split(u'\n'))
+        if (line.contains(text)) return line;
+    return {};
+}
+
+// One system's trip counted into table, its failures into failed: a record kept as read
+// (which the file has no place for) is named when the export's report lists its tag, the
+// tokens past those the program models when the report names their kind; a field of a
+// channel or talkgroup when the import's report names the value it left out, any other when
+// the export's report names its kind of record. A code's mark the import writes in the
+// format's own letter case ("Tone=C67.0" comes back "TONE=C67.0") fails by the writer's rules
+// of the format, which are counted: the count.
+int tally_system(FieldTable& table, const Records& before, const Records& after,
+                 const QString& exported, const QString& imported, QStringList& failed) {
+    int by_rules = 0;
+    const QString kept_line = report_line(exported, QStringLiteral("kept as read:"));
+    const QString tail_line = report_line(exported, QStringLiteral("the program knows of:"));
+    QStringList kinds_line;
+    for (const QString& line : exported.split(u'\n'))
+        if (line != kept_line && line != tail_line) kinds_line << line;
+    const QStringList kept_tags = kept_line.section(QStringLiteral(": "), 1).split(", ");
+    const std::vector<bool> modelled = modelled_in_place(before);
+    QMap<QString, Records> was, is;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        QStringList r = before[i];
+        const QString tag = r.value(0);
+        Tally& t = table[tag];
+        if (!modelled[size_t(i)]) {
+            ++t.records;
+            (kept_tags.contains(tag) ? t.named : t.failed) += int(r.size());
+            if (!kept_tags.contains(tag)) failed << tag + " kept as read: " + r.join(u'|');
+            continue;
+        }
+        const int n = modelled_tokens(tag);
+        if (r.size() > n) {
+            const bool named = tail_line.contains(kind_word(tag));
+            (named ? t.named : t.failed) += int(r.size() - n);
+            if (!named) failed << tag + " tail: " + r.mid(n).join(u'|');
+            r = r.first(n);
+        }
+        was[tag] << r;
+    }
+    for (const QStringList& r : after)
+        is[r.value(0)] << r.first(std::min<qsizetype>(r.size(), modelled_tokens(r.value(0))));
+    const QString import_lines = imported + u'\n';
+    for (auto kind = was.cbegin(); kind != was.cend(); ++kind) {
+        const bool rows = kind.key() == u"C-Freq" || kind.key() == u"TGID";
+        const bool kind_named = kinds_line.join(u'\n').contains(kind_word(kind.key()));
+        Tally& t = table[kind.key()];
+        for (qsizetype i = 0; i < kind->size(); ++i) {
+            ++t.records;
+            const QStringList& a = kind->at(i);
+            const QStringList b = is.value(kind.key()).value(i);
+            for (qsizetype f = 0; f < std::max(a.size(), b.size()); ++f) {
+                if (a.value(f) == b.value(f)) {
+                    ++t.kept;
+                    continue;
+                }
+                if (rows && a.value(f).compare(b.value(f), Qt::CaseInsensitive) == 0) {
+                    ++t.failed;
+                    ++by_rules;
+                    continue;
+                }
+                const bool named =
+                    rows ? import_lines.contains(QStringLiteral(": ") + a.value(f) + u'\n')
+                         : kind_named;
+                ++(named ? t.named : t.failed);
+                if (!named)
+                    failed << QStringLiteral("%1 %2 field %3: \"%4\" -> \"%5\"")
+                                  .arg(kind.key())
+                                  .arg(i)
+                                  .arg(f)
+                                  .arg(a.value(f), b.value(f));
+            }
+        }
+    }
+    return by_rules;
+}
+
+class CsvRoundTripTest : public RoundTripTest {
+  protected:
+    // File > Export > To CSV of the system selected, saved at path: what the program said.
+    QStringList export_system(int system, const QString& path) {
+        click(sys_key(system));
+        prompts.clear();
+        prompts.answer_file(path);
+        trigger("mnu_exp", QStringLiteral("To CSV"));
+        return prompts.messages();
+    }
+    // A new system of the kind of system, added to the first list by the browser's Add menu:
+    // its number.
+    int new_system_like(int system) {
+        int last = 0;
+        while (store().tv_data.contains(sys_key(last + 1))) ++last;
+        click(fav_key(1));
+        trigger("mnu_add1", is_conventional_system(store(), system)
+                                ? QStringLiteral("New Conventional System")
+                                : QStringLiteral("New P25 Trunk System"));
+        EXPECT_TRUE(store().tv_data.contains(sys_key(last + 1)));
+        return last + 1;
+    }
+    // Import > Import CSV File of path with system selected, each field taken from the column
+    // the file's header line names for it, and the rows imported: what the program said.
+    QStringList import_into(int system, const QString& path) {
+        click(sys_key(system));
+        prompts.clear();
+        trigger("mnu_ex_csv", QStringLiteral("Import CSV File"));
+        frm_csvimport* mapper = sessions->csv_mapper.window;
+        if (!mapper) return {"no mapper"};
+        prompts.answer_file(path);
+        EXPECT_TRUE(mapper->run_menu("Open"));
+        const FlexGrid& g = mapper->grid();
+        int header = 0;
+        for (int r = 1; r < g.Rows() && header == 0; ++r)
+            if (g.TextMatrix(r, 1) == u"Department") header = r;
+        EXPECT_GT(header, 0) << "no header line in " << path.toStdString();
+        for (QComboBox* box : mapper->findChildren<QComboBox*>()) {
+            const QString name = box->objectName();
+            if (!name.startsWith(u"import_") || name == u"import_code_mode") continue;
+            const QString field = name.sliced(7);
+            for (int c = 1; c < g.Cols(); ++c)
+                if (g.TextMatrix(header, c) == field) box->setCurrentIndex(box->findData(c));
+            EXPECT_GT(box->currentData().toInt(), 0) << "no column for " << field.toStdString();
+        }
+        EXPECT_TRUE(mapper->run_menu("Import Into Department"));
+        return prompts.messages();
+    }
+};
+
+// Every system of every_record.hpd written by To CSV and read back by the mapper into a new
+// system: the channels' and talkgroups' fields are kept, the departments' names too, and every
+// other field that comes back otherwise is one the export's report names.
+TEST_F(CsvRoundTripTest, ToCsvThenTheMapperKeepsEveryChannelAndNamesWhatItLeavesOut) {
+    const QString list = tmp_path("lists/every_record.hpd");
+    write_bytes(list, fixture_bytes("transfer/every_record.hpd"));
+    open_list(list);
+    ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+    int systems = 0;
+    while (store().tv_data.contains(sys_key(systems + 1))) ++systems;
+    ASSERT_GT(systems, 1);
+
+    QStringList exported, imported;
+    for (int s = 1; s <= systems; ++s) {
+        const QString csv = tmp_path(QStringLiteral("csv/system %1.csv").arg(s));
+        QDir().mkpath(QFileInfo(csv).absolutePath());
+        exported << export_system(s, csv).join(u'\n');
+        imported << import_into(new_system_like(s), csv).join(u'\n');
+    }
+    const QList<Records> after = by_system(list_records(save_as("back.hpd")));
+    const QList<Records> before = by_system(as_written(list_records(read_bytes(list))));
+    ASSERT_EQ(after.size(), 2 * systems);
+    FieldTable table;
+    QStringList failed;
+    int by_rules = 0;
+    for (int s = 0; s < systems; ++s)
+        by_rules +=
+            tally_system(table, before[s], after[systems + s], exported[s], imported[s], failed);
+    print_table(
+        "Export > To CSV of each system, then the CSV Mapper into a new system: "
+        "every_record.hpd",
+        table);
+    print_writer_rules(by_rules);
+    for (int s = 0; s < systems; ++s)
+        std::printf("  system %d: %s\n    %s\n", s + 1,
+                    qPrintable(QString(exported[s]).replace('\n', "; ")),
+                    qPrintable(QString(imported[s]).replace('\n', "; ")));
+    std::fflush(stdout);
+    EXPECT_TRUE(failed.isEmpty()) << failed.join('\n').toStdString();
+    EXPECT_EQ(table_total(table).failed, by_rules);
+}
+
+}  // namespace
