@@ -8,6 +8,7 @@
 #include "core/csv_fields.h"
 #include "listfiles/kept_records.h"
 #include "listfiles/system_types.h"
+#include "store/list_tables.h"
 #include "store/node_keys.h"
 #include "store/record_fields.h"
 #include "store/store_state.h"
@@ -123,55 +124,59 @@ std::pair<const char*, const char*> tail_kind(QStringView anchor, bool conventio
     return {"record", "records"};
 }
 
-}  // namespace
-
-QStringList csv_export_omissions(const StoreState& store, int system, int department,
-                                 const QStringList& named) {
-    const TreeNode* root = store.tv_data.find(sys_key(system));
-    if (!root) return {};
-    const bool conventional = is_conventional_type(csv_field(root->text, system_field::kType));
-    const QString only = department >= 0 ? group_key(system, department) : QString();
+// What a file leaves out, gathered from a system's nodes.
+struct LeftOut {
     Left systems, groups, sites, site_freqs, plans, unit_ids, fleet_maps, settings;
     bool names_left = false;      // a department whose name the file does not hold
-    std::map<QString, int> kept;  // by tag, in the tags' order
+    std::map<QString, int> kept;  // by tag
     QStringList kept_order;
     std::map<QString, int> tails;  // by kind's word
     std::vector<std::pair<const char*, const char*>> tail_order;
-    visit(root, [&](const TreeNode& n) {
-        const QString& key = n.key;
-        if (is_kept_key(key)) {
-            const std::optional<KeptView> k = parse_kept(n.text);
-            if (!k || (!only.isEmpty() && !in_department(k->anchor, only))) return;
-            if (k->kind == KeptRecord::Kind::Tail) {
-                const auto kind = tail_kind(k->anchor, conventional);
-                if (tails[QLatin1String(kind.first)]++ == 0) tail_order.push_back(kind);
-                return;
-            }
-            const QString tag = k->tokens.left(k->tokens.indexOf(u',')).toString();
-            if (kept[tag]++ == 0) kept_order << tag;
+
+    // A node of the system. only: the key of the one department the file holds, "" for all
+    // of them; named: the departments whose names it holds.
+    void add(const TreeNode& n, const QString& only, bool conventional, const QStringList& named);
+    QStringList lines() const;
+};
+
+void LeftOut::add(const TreeNode& n, const QString& only, bool conventional,
+                  const QStringList& named) {
+    const QString& key = n.key;
+    if (is_kept_key(key)) {
+        const std::optional<KeptView> k = parse_kept(n.text);
+        if (!k || (!only.isEmpty() && !in_department(k->anchor, only))) return;
+        if (k->kind == KeptRecord::Kind::Tail) {
+            const auto kind = tail_kind(k->anchor, conventional);
+            if (tails[QLatin1String(kind.first)]++ == 0) tail_order.push_back(kind);
             return;
         }
-        if (key.startsWith(u"GRP-")) {
-            if (only.isEmpty() || key == only) {
-                ++groups.count;
-                groups.records.push_back(n.text);
-                names_left = names_left || !named.contains(key);
-            }
-            return;
+        const QString tag = k->tokens.left(k->tokens.indexOf(u',')).toString();
+        if (kept[tag]++ == 0) kept_order << tag;
+        return;
+    }
+    if (key.startsWith(u"GRP-")) {
+        if (only.isEmpty() || key == only) {
+            ++groups.count;
+            groups.records.push_back(n.text);
+            names_left = names_left || !named.contains(key);
         }
-        if (!only.isEmpty()) return;
-        Left* left = key.startsWith(u"SYS-")                              ? &systems
-                     : key.startsWith(u"SIT-")                            ? &sites
-                     : key.startsWith(u"TFQ-")                            ? &site_freqs
-                     : key.startsWith(u"MCP-")                            ? &plans
-                     : key.startsWith(u"UDD-")                            ? &unit_ids
-                     : key.startsWith(u"FMP-")                            ? &fleet_maps
-                     : key.startsWith(u"TRN-") || key.startsWith(u"QGL-") ? &settings
-                                                                          : nullptr;
-        if (!left) return;
-        ++left->count;
-        left->records.push_back(n.text);
-    });
+        return;
+    }
+    if (!only.isEmpty()) return;
+    Left* left = key.startsWith(u"SYS-")                              ? &systems
+                 : key.startsWith(u"SIT-")                            ? &sites
+                 : key.startsWith(u"TFQ-")                            ? &site_freqs
+                 : key.startsWith(u"MCP-")                            ? &plans
+                 : key.startsWith(u"UDD-")                            ? &unit_ids
+                 : key.startsWith(u"FMP-")                            ? &fleet_maps
+                 : key.startsWith(u"TRN-") || key.startsWith(u"QGL-") ? &settings
+                                                                      : nullptr;
+    if (!left) return;
+    ++left->count;
+    left->records.push_back(n.text);
+}
+
+QStringList LeftOut::lines() const {
     QStringList out;
     const auto name_fields = [&](const Left& l, const char* one, const char* many,
                                  const NamedField* begin, const NamedField* end, int skipped) {
@@ -202,11 +207,51 @@ QStringList csv_export_omissions(const StoreState& store, int system, int depart
                    QStringLiteral(": ") + kept_order.join(u", ");
     QStringList tail_counts;
     for (const auto& kind : tail_order)
-        tail_counts << counted(tails[QLatin1String(kind.first)], kind.first, kind.second);
+        tail_counts << counted(tails.at(QLatin1String(kind.first)), kind.first, kind.second);
     if (!tail_counts.isEmpty())
         out << QStringLiteral("the fields past those the program knows of: ") +
                    tail_counts.join(QStringLiteral(", "));
     return out;
+}
+
+}  // namespace
+
+QStringList csv_export_omissions(const StoreState& store, int system, int department,
+                                 const QStringList& named) {
+    const TreeNode* root = store.tv_data.find(sys_key(system));
+    if (!root) return {};
+    const bool conventional = is_conventional_type(csv_field(root->text, system_field::kType));
+    const QString only = department >= 0 ? group_key(system, department) : QString();
+    LeftOut left;
+    visit(root, [&](const TreeNode& n) { left.add(n, only, conventional, named); });
+    return left.lines();
+}
+
+QStringList fav_data_omissions(const ListTables& lists) {
+    constexpr int kFirstList = 1;
+    constexpr int kLastList = 99;
+    int count = 0;
+    bool monitor = false, location = false, startup = false, quick = false;
+    for (int i = kFirstList; i <= kLastList; ++i) {
+        const FavListEntry& e = lists.fav(i);
+        if (!e.in_use) continue;
+        ++count;
+        monitor = monitor || e.monitor.value_or(false);
+        location = location || e.location.value_or(false);
+        // A new list's start-up keys are off and its quick keys on.
+        for (int k = 0; k < StartupKeys::kCount; ++k) startup = startup || e.startup_keys.on(k);
+        for (int k = 0; k < QuickKeyFlags::kCount; ++k) quick = quick || !e.quick_keys.on(k);
+    }
+    QStringList held;
+    const std::pair<bool, const char*> fields[] = {{monitor, "monitor"},
+                                                   {location, "GPS location control"},
+                                                   {startup, "start-up keys"},
+                                                   {quick, "quick keys"}};
+    for (const auto& [set, name] : fields)
+        if (set) held << QLatin1String(name);
+    if (held.isEmpty()) return {};
+    return {counted(count, "favorites list", "favorites lists") + QStringLiteral(": ") +
+            held.join(QStringLiteral(", "))};
 }
 
 QString csv_export_report(const QStringList& omissions) {

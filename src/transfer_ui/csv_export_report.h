@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+struct ListTables;
 struct StoreState;
 
 // The lines of what a CSV file of system's departments (department < 0) or of one of its
@@ -19,6 +20,12 @@ struct StoreState;
 // holds (a whole system's departments that have a row).
 QStringList csv_export_omissions(const StoreState& store, int system, int department,
                                  const QStringList& named);
+
+// The line of what Fav data (each favorites list's quick key, name, number tag and path)
+// leaves out of the lists in use: "2 favorites lists: monitor, GPS location control, start-up
+// keys, quick keys", naming the settings any of them holds other than a new list's; none when
+// no list holds one.
+QStringList fav_data_omissions(const ListTables& lists);
 
 // The report of such lines: "Not written to the CSV file:" and the lines; "" for none.
 QString csv_export_report(const QStringList& omissions);

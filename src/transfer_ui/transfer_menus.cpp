@@ -140,9 +140,11 @@ void export_command(const TransferSessions& ts, int index) {
     };
     if (index == 0) {
         const FileDialogChoice file = choose_file();
-        if (!file.path.isEmpty())
-            write_export_file(file.path, fav_data_lines(ts.list.lists),
-                              csv_export_encoding(file.filter));
+        if (file.path.isEmpty() || !write_export_file(file.path, fav_data_lines(ts.list.lists),
+                                                      csv_export_encoding(file.filter)))
+            return;
+        const QString report = csv_export_report(fav_data_omissions(ts.list.lists));
+        if (!report.isEmpty()) msg_box(report);
         return;
     }
     // The grid the editor shows while a department is selected in the browser; with a system

@@ -396,6 +396,56 @@ TEST_F(TransferMenusTest, FavDataListsTheOpenListsInOrder) {
     EXPECT_EQ(prompts.messages(), QStringList{"Error saving: " + path});
 }
 
+// Fav data has no place for a list's other settings: its report names those any list holds,
+// once for all the lists, and says nothing of a list that holds none.
+TEST_F(TransferMenusTest, FavDataNamesTheSettingsOfTheListsItHasNoPlaceFor) {
+    const struct {
+        const char* what;
+        void (*set)(FavListEntry&);
+        const char* report;  // "" for none
+    } cases[] = {
+        {"a new list", [](FavListEntry&) {}, ""},
+        {"monitor off, keys as new",
+         [](FavListEntry& e) {
+             e.monitor = false;
+             e.location = false;
+         },
+         ""},
+        {"monitor and a quick key cleared",
+         [](FavListEntry& e) {
+             e.monitor = true;
+             e.quick_keys.set(3, false);
+         },
+         "2 favorites lists: monitor, quick keys"},
+        {"location control and a start-up key",
+         [](FavListEntry& e) {
+             e.location = true;
+             e.startup_keys.set(0, true);
+         },
+         "2 favorites lists: GPS location control, start-up keys"},
+    };
+    const QString path = tmp_path("fav.csv");
+    for (const auto& c : cases) {
+        for (int list : {2, 5}) {
+            list_tables().clear_fav(list);
+            FavListEntry& e = *list_tables().edit_fav(list);
+            e.in_use = true;
+            e.list_name = QStringLiteral("List %1").arg(list);
+            e.number_tag = "None";
+            if (list == 5) c.set(e);
+        }
+        prompts.clear();
+        prompts.answer_file(path);
+        window->menu_action("mnu_exp", "Fav data")->trigger();
+        EXPECT_TRUE(read_bytes(path).contains(",List 5,")) << c.what;
+        const QStringList expected =
+            *c.report
+                ? QStringList{"Not written to the CSV file:\n" + QString::fromLatin1(c.report)}
+                : QStringList{};
+        EXPECT_EQ(prompts.messages(), expected) << c.what;
+    }
+}
+
 // Fav data writes the encoding chosen in its save dialog, UTF-8 where none is chosen; what
 // Windows-1252 cannot hold (a letter of a folder's name) is written as "?" and counted.
 TEST_F(TransferMenusTest, FavDataWritesTheEncodingChosenAndCountsWhatWindows1252CannotHold) {
