@@ -1,7 +1,9 @@
 #include "checks/entered_rows.h"
 
 #include "checks/cell_check.h"
+#include "checks/frequency_check.h"
 #include "checks/squelch_cells.h"
+#include "core/frequency.h"
 #include "core/list_settings.h"
 #include "platform/flex_grid.h"
 #include "vocabulary/column_table.h"
@@ -34,6 +36,16 @@ QString enter_code(FlexGrid& grid, int row, const EnteredValue& v) {
     if (!entry.code) return entry.refusal;
     enter_squelch_code(grid, row, cols, *entry.code);
     return QString();
+}
+
+// Whether the frequency kept of text is another than text reads as: the band's limits (or the
+// raster, where it applies) moved it.
+bool frequency_moved(const QString& text, const QString& kept, const ListSettings& p) {
+    QString read = text.trimmed();
+    check_frequency(read, p);  // leaves the text as read, before the limits
+    const std::optional<Frequency> was = Frequency::from_mhz_text(read);
+    const std::optional<Frequency> is = Frequency::from_mhz_text(kept);
+    return was && is && was->hz() != is->hz();
 }
 
 }  // namespace
@@ -101,6 +113,10 @@ RowsEntered enter_rows(FlexGrid& grid, int first_row, const std::vector<EnteredR
         if (row >= grid.Rows()) grid.setRows(row + 1);
         for (int c = 1; c < grid.Cols(); ++c) grid.setTextMatrix(row, c, QString());
         grid.setTextMatrix(row, 1, *key_value);
+        if (column_spec(key_header).check == CellCheck::Frequency &&
+            frequency_moved(key->text, *key_value, p))
+            out.not_kept << not_kept_line(source.source, key_header, key->text,
+                                          QStringLiteral("entered as ") + *key_value);
         show_new_row_defaults(grid, row, p);
         // The grid's column order: a code is read under the mode its row was given.
         for (int c = 2; c < grid.Cols(); ++c) {

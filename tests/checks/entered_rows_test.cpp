@@ -161,6 +161,35 @@ TEST_F(EnteredRows, WhatDoesNotReadIsNamedAndTheRowsGoWhereTheyAreTold) {
     EXPECT_EQ(out.not_kept[3], u"Row 7, Frequency:  (the row was not imported)"_s);
 }
 
+// A frequency the band's limits move is entered moved, and named with what it became; one that
+// reads as itself, however written, is not.
+TEST_F(EnteredRows, AFrequencyThatIsMovedIsNamedWithWhatItBecame) {
+    const struct {
+        const char* text;
+        const char* kept;
+        bool named;
+    } cases[] = {
+        {"9.5", "025.000000", true},
+        {"154.4321", "154.432100", false},
+        {"146,52", "146.520000", false},
+        {"154.430000", "154.430000", false},
+    };
+    std::vector<EnteredRow> rows;
+    int source = 1;
+    for (const auto& c : cases)
+        rows.push_back({source++, {{u"Frequency"_s, QString::fromLatin1(c.text), {}}}});
+    const RowsEntered out = enter(1, rows);
+    EXPECT_EQ(out.rows, int(std::size(cases)));
+    QStringList named;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cell(int(i) + 1, u"Frequency"_s), QString::fromLatin1(cases[i].kept));
+        if (cases[i].named)
+            named << u"Row %1, Frequency: %2 (entered as %3)"_s.arg(i + 1).arg(
+                QString::fromLatin1(cases[i].text), QString::fromLatin1(cases[i].kept));
+    }
+    EXPECT_EQ(out.not_kept, named);
+}
+
 // The import and a paste of the same text leave the same cell, with the same kind: they go
 // through one rule.
 TEST_F(EnteredRows, AnImportedValueIsWhatThePasteOfItsTextGives) {
