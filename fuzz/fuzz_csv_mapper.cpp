@@ -1,13 +1,15 @@
-// The CSV Mapper's reading: any bytes through the byte reader, the line filters and the grid
-// fill. No more lines than the bytes hold, every accepted line in a row of its own, and the
-// grid saved and opened again holds one row more (the identification line) and two columns
-// more (the row numbers and the closing comma); its file's bytes read back give its lines. Its rows
-// imported into a channel grid, each field from a column the input picks: no more channels than
-// rows, each with its frequency and a squelch code its mode holds.
+// The CSV Mapper's reading: any bytes, read from a file within the Open's bound (past which
+// the file is refused whole), through the byte reader, the line filters and the grid fill. No
+// more lines than the bytes hold, every accepted line in a row of its own, and the grid saved
+// and opened again holds one row more (the identification line) and two columns more (the
+// row numbers and the closing comma); its file's bytes read back give its lines. Its rows
+// imported into a channel grid, each field from a column the input picks: no more channels
+// than rows, each with its frequency and a squelch code its mode holds.
 
 #include <algorithm>
 #include <climits>
 #include <limits>
+#include <optional>
 
 #include "checks/squelch_cells.h"
 #include "fuzz_support.h"
@@ -16,6 +18,7 @@
 #include "platform/text_file.h"
 #include "store/record_fields.h"
 #include "transfer/csv_mapper.h"
+#include "transfer/import_files.h"
 #include "transfer/mapper_import.h"
 #include "vocabulary/department_columns.h"
 #include "vocabulary/value_tables.h"
@@ -53,8 +56,15 @@ void import_rows(const FlexGrid& mapper, size_t seed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
-    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const MapperRead read = read_mapper_lines(bytes, kMapperLineLimit);
+    // Read from a file as the mapper's Open reads it: past the bound, refused whole.
+    const std::optional<QByteArray> bytes = read_import_file(
+        input_file(QStringLiteral("in.csv"), data, size), import_bounds::kMapperFileBytes);
+    if (qsizetype(size) > import_bounds::kMapperFileBytes) {
+        FUZZ_CHECK(!bytes);
+        return 0;
+    }
+    FUZZ_CHECK(bytes && bytes->size() == qsizetype(size));
+    const MapperRead read = read_mapper_lines(*bytes, kMapperLineLimit);
     FUZZ_CHECK(read.lines.size() <= line_count(data, size));
     FUZZ_CHECK(read.dropped <= qsizetype(size));
     FUZZ_CHECK(read.lines.size() <= kMapperLineLimit + 1);

@@ -1,7 +1,8 @@
 // The memory file import: any bytes read into an empty store. Every reported line is a line of
 // the input, nothing is added without a system, and a department file holds no more lines
 // than the input, each a whole row of the system's kind. A bank's file may stand without its
-// department: it keeps the channels for when the department is put in use.
+// department: it keeps the channels for when the department is put in use. A file past the
+// reader's bound (import_bounds::kMemoryFileBytes) is refused and adds nothing.
 
 #include <QFileInfo>
 
@@ -13,12 +14,17 @@
 #include "store/node_keys.h"
 #include "store/store_state.h"
 #include "store/systems.h"
+#include "transfer/import_files.h"
 #include "transfer/memory_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
     const QString path = input_file(QStringLiteral("in.mem"), data, size);
     const ImportOutcome out = import_memory_file(path, list_settings(), store(), list_tables());
+    if (qsizetype(size) > import_bounds::kMemoryFileBytes) {
+        FUZZ_CHECK(out.nodes_added == 0 && store().tv_data.empty());
+        return 0;
+    }
     const qsizetype lines = line_count(data, size);
     for (int line : out.report.lines()) FUZZ_CHECK(line >= 1 && line <= lines);
     NodeTree& tree = store().tv_data;

@@ -3,7 +3,8 @@
 // every system it made, written back as a system text file and read again, comes back with as
 // many records under it (sites, frequencies, departments, unit IDs, the records a list keeps as
 // read), every record of the system's own as it was but for the list it belongs to, and every
-// field of every channel (rows without a frequency or talkgroup are not written).
+// field of every channel (rows without a frequency or talkgroup are not written). A file past
+// the reader's bound (import_bounds::kSystemTextFileBytes) is refused and adds nothing.
 
 #include <QFileInfo>
 #include <map>
@@ -22,6 +23,7 @@
 #include "store/record_fields.h"
 #include "store/store_state.h"
 #include "store/systems.h"
+#include "transfer/import_files.h"
 #include "transfer/system_text_import.h"
 #include "transfer/system_text_writer.h"
 #include "vocabulary/grid_layouts.h"
@@ -87,6 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     const QString path = input_file(QStringLiteral("in.qxf"), data, size);
     const ImportOutcome out = import_system_text_file(path, headers, list_settings(), store());
+    if (qsizetype(size) > import_bounds::kSystemTextFileBytes) {
+        FUZZ_CHECK(out.nodes_added == 0 && store().tv_data.empty());
+        return 0;
+    }
     const qsizetype lines = line_count(data, size);
     for (int line : out.report.lines()) FUZZ_CHECK(line >= 1 && line <= lines);
     FUZZ_CHECK(out.nodes_added <= 2 * lines);
@@ -120,6 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int before = tree.count();
         const ImportOutcome again =
             import_system_text_file(copy, headers, list_settings(), store());
+        // A system's own fields are written more than once (its line and its kept record): a
+        // field of megabytes makes a copy past the bound an input below it did not reach.
+        if (QFileInfo(copy).size() > import_bounds::kSystemTextFileBytes) {
+            FUZZ_CHECK(again.nodes_added == 0 && tree.count() == before);
+            continue;
+        }
         if (!again.status.isEmpty()) break;  // every system number in use
         FUZZ_CHECK(again.nodes_added == tree.count() - before);
         const TreeNode* original = tree.find(sys_key(s));

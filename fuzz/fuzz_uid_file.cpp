@@ -3,7 +3,7 @@
 // puts the input in the writer's form (a unit ID of tabs alone is saved empty, and such a
 // row is left out of the next save); from the second save on, loading what was saved and
 // saving it again must give the same cells (a save numbers its lines by grid row, and a load
-// renumbers).
+// renumbers). A file past the reader's bound (kUnitIdFileBytes) is refused and loads nothing.
 
 #include "fuzz_support.h"
 #include "listfiles/list_file_state.h"
@@ -39,9 +39,18 @@ QByteArray cells(const QByteArray& saved) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRun run;
+    const QString path = input_file(QStringLiteral("in.hpu"), data, size);
+    // Past the bound the file is refused whole, and the grid keeps its rows.
+    if (qsizetype(size) > kUnitIdFileBytes) {
+        FlexGrid grid;
+        grid.setCols(kUidCols);
+        grid.setRows(3);
+        FUZZ_CHECK(!load_uid_file(list_files(), list_settings(), path, grid));
+        FUZZ_CHECK(grid.Rows() == 3);
+        return 0;
+    }
     int rows = 0;
-    loaded_and_saved(input_file(QStringLiteral("in.hpu"), data, size), QStringLiteral("first.hpu"),
-                     &rows);
+    loaded_and_saved(path, QStringLiteral("first.hpu"), &rows);
     FUZZ_CHECK(rows >= 0 && rows <= line_count(data, size));
     int rows_again = 0;
     const QByteArray second = loaded_and_saved(scratch_path(QStringLiteral("first.hpu")),

@@ -118,7 +118,8 @@ std::optional<std::vector<StateEntry>> read_database_states(const QString& folde
                                                             QString* refused) {
     if (folder.isEmpty()) return std::nullopt;
     const QString path = find_entry_nocase(folder, QStringLiteral("HPDB.cfg"), EntryKind::File);
-    if (!QFileInfo(path).isFile()) return std::nullopt;
+    // What is there and is no file (a FIFO, a folder) is refused by the reading, which says so.
+    if (!QFileInfo::exists(path)) return std::nullopt;
     std::vector<StateEntry> out;
     const CardFileRead read = read_card_file(path, kDatabaseConfigBytes);
     if (refused) *refused = read.refused;

@@ -33,8 +33,7 @@ int probe(const QString& root) {
     if (!QFileInfo(scanner_folder(root)).isDir()) return 76;
     const QString path = info_path(root);
     if (!QFileInfo::exists(path)) return 53;
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? 0 : 75;
+    return card_file_answers(path) ? 0 : 75;
 }
 
 QString log_line(const QString& root, int error) {

@@ -68,7 +68,7 @@ ProfileRewrite rewrite_scanner_profile(const QString& path) {
     if (path.isEmpty()) return result;
     const CardLinesRead read = read_card_lines(path, card_file_lines::kProfile);
     if (!read.refused.isEmpty()) {
-        // There, but far too large to be the scanner's: not rewritten, and said why.
+        // There, but far too large to be the scanner's, or no file: not rewritten, and said why.
         result.found = true;
         result.write = {false, path, read.refused};
         return result;

@@ -1,6 +1,7 @@
 #include "card/card_files.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "listfiles/list_parser.h"
 #include "platform/text_file.h"
@@ -20,6 +21,12 @@ QString card_line_damage(const QString& line) {
 QString card_no_record_text(const QString& path) {
     return QStringLiteral("%1 holds no record: nothing in it was read")
         .arg(QDir::toNativeSeparators(path));
+}
+
+bool card_file_answers(const QString& path) {
+    QFile file;
+    QString refused;
+    return open_regular_file(file, path, &refused) || !refused.isEmpty();
 }
 
 CardFileRead read_card_file(const QString& path, qsizetype max_bytes) {

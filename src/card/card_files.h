@@ -40,6 +40,11 @@ QString card_no_record_text(const QString& path);
 // What the readers tell of a line past the rule's limits; "" for a line within them.
 QString card_line_damage(const QString& line);
 
+// Whether the card file at path answers a read: it opens for reading, or it is there as no
+// regular file (a FIFO, a device, a folder), which its reading refuses and tells as it tells a
+// file far too large. The probes for a card's identity take it, so that none waits on a FIFO.
+bool card_file_answers(const QString& path);
+
 // The platform's bounded read, under the card's names.
 using CardFileRead = BoundedRead;
 CardFileRead read_card_file(const QString& path, qsizetype max_bytes);

@@ -147,8 +147,11 @@ CardIndex read_card_index(const QString& card_folder) {
             index.passed_over.push_back({line.file, QStringLiteral("not a file name")});
             continue;
         }
-        if (!QFileInfo(files.find(line.file)).isFile()) {
-            index.passed_over.push_back({line.file, QStringLiteral("missing")});
+        if (const QFileInfo list(files.find(line.file)); !list.isFile()) {
+            // A FIFO or a folder under the name is told as what it is; its line waits as a
+            // line whose file has not landed yet.
+            index.passed_over.push_back({line.file, list.exists() ? not_a_file_text(list.filePath())
+                                                                  : QStringLiteral("missing")});
             index.waiting.push_back({card_list_key(list_number_of_file(line.file)), text});
             continue;
         }

@@ -199,7 +199,7 @@ HpDetection detect_hp_card(SettingsStore& settings, const QStringList& candidate
     const QDir data(data_folder);
     const QString version_log = data.filePath(QStringLiteral("version.txt"));
     QStringList drivetest = candidates;
-    QStringList refused;  // files far too large to be read, told after the status
+    QStringList refused;  // files far too large to be read, or no files, told after the status
     for (const QString& root : candidates) {
         if (const auto lines = read_card_lines(hp_info_path(root), card_file_lines::kSmall).lines)
             read_hp_identity(settings, *lines, r);

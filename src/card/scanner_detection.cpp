@@ -33,13 +33,10 @@ namespace {
 // The first candidate is logged as 68, the code of the first drive letter probed.
 constexpr int kFirstCode = 68;
 
-// 0 when the file opens for reading, else the file device's error number.
+// 0 when the file answers a read (card_file_answers), else the file device's error number of
+// a failed open.
 int open_error(const QString& path) {
-    if (QFileInfo(path).isDir()) return int(QFileDevice::OpenError);
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly)) return 0;
-    const int e = int(f.error());
-    return e == 0 ? int(QFileDevice::OpenError) : e;
+    return card_file_answers(path) ? 0 : int(QFileDevice::OpenError);
 }
 
 QString info_path(const QString& scanner_folder) {

@@ -9,18 +9,18 @@
 #include <memory>
 #include <optional>
 
+#include "platform/text_file.h"
+
 namespace {
 
 using ArchivePtr = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
-bool open_archive(archive* a, const QString& path) {
+// The archive is read from file, opened as every reader opens a file (open_regular_file), so
+// that a FIFO or a device in its place is refused instead of waited on. file must outlive a.
+bool open_archive(archive* a, QFile& file, const QString& path, QString& refused) {
     constexpr size_t kBlock = 64 * 1024;
-#ifdef _WIN32
-    return archive_read_open_filename_w(a, reinterpret_cast<const wchar_t*>(path.utf16()),
-                                        kBlock) == ARCHIVE_OK;
-#else
-    return archive_read_open_filename(a, QFile::encodeName(path).constData(), kBlock) == ARCHIVE_OK;
-#endif
+    if (!open_regular_file(file, path, &refused)) return false;
+    return archive_read_open_fd(a, file.handle(), kBlock) == ARCHIVE_OK;
 }
 
 QString entry_name(archive_entry* e) {
@@ -74,9 +74,10 @@ UnpackResult unpack_archive(const QString& archive_path, const QString& target_f
         result.status = UnpackResult::Status::WriteFailed;
         return result;
     }
+    QFile file;
     ArchivePtr a(archive_read_new(), &archive_read_free);
     archive_read_support_format_zip(a.get());
-    if (!open_archive(a.get(), archive_path)) {
+    if (!open_archive(a.get(), file, archive_path, result.not_read)) {
         result.status = UnpackResult::Status::Unreadable;
         return result;
     }

@@ -18,6 +18,8 @@ struct UnpackResult {
     // Entries skipped for their names (absolute, a drive, "..") or their kind (links,
     // devices).
     int refused = 0;
+    // An archive path that is no file (a FIFO, a device, a folder): not read, and named here.
+    QString not_read;
 };
 
 // Unpacks the archive at archive_path into target_folder, creating it and any folders the

@@ -397,6 +397,8 @@ void file_convert_sentinel_export(ListDocument doc) {
         QDir(folder).removeRecursively();
         msg_box(r.status == UnpackResult::Status::WriteFailed
                     ? QStringLiteral("Could not unpack the Sentinel export file to: ") + folder
+                : !r.not_read.isEmpty()
+                    ? r.not_read
                     : QStringLiteral("This is not a valid Sentinel export file: ") + path,
                 MsgButtons::Ok, MsgIcon::Exclamation, kWarning);
         return;

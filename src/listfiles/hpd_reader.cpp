@@ -1,5 +1,6 @@
 #include "listfiles/hpd_reader.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/list_settings.h"
@@ -46,9 +47,11 @@ ReadResult read_list_file(ListDocument doc, const QString& path, NodeTree& tree,
     // A save of this list that a crash cut short is finished or undone before it is read, so
     // the list and its settings read are of one save.
     finish_cut_saves({path, hpi_path(path)});
-    const std::optional<QByteArray> bytes = read_file_bytes(path);
+    QString refused;
+    const std::optional<QByteArray> bytes = read_file_bytes(path, &refused);
     if (!bytes) {
-        result.message = QStringLiteral("Error opening file: ") + path;
+        result.message =
+            refused.isEmpty() ? QStringLiteral("Error opening file: ") + path : refused;
         // The entry was taken for this file; with nothing read it is free again.
         if (list_no > 0) doc.lists.clear_fav(list_no);
         result.status = ReadResult::Status::CouldNotOpen;
@@ -57,7 +60,8 @@ ReadResult read_list_file(ListDocument doc, const QString& path, NodeTree& tree,
     // The next write of this file and of its settings compares them with what was read now.
     remember_file(doc.files, path, *bytes);
     const QString settings = hpi_path(path);
-    if (const std::optional<QByteArray> beside = read_file_bytes(settings))
+    QString settings_refused;
+    if (const std::optional<QByteArray> beside = read_file_bytes(settings, &settings_refused))
         remember_file(doc.files, settings, *beside);
     else
         remember_file(doc.files, settings);
@@ -86,9 +90,14 @@ ReadResult read_list_file(ListDocument doc, const QString& path, NodeTree& tree,
         !is_import_file(path))
         if (FavListEntry* entry = doc.lists.edit_fav(list_no)) read_hpi_file(path, *entry);
     if (result.skipped > 0)
-        result.message = QString::number(result.skipped) +
-                         QStringLiteral(" records could not be loaded: ") +
-                         result.skip_reasons.join(QStringLiteral("; "));
+        result.message = QStringLiteral("%1 records could not be loaded from %2: %3")
+                             .arg(result.skipped)
+                             .arg(QDir::toNativeSeparators(path),
+                                  result.skip_reasons.join(QStringLiteral("; ")));
+    // The list's settings beside it were not read: the list's entry keeps what it had.
+    if (!settings_refused.isEmpty())
+        result.message += (result.message.isEmpty() ? QString() : QStringLiteral("\r")) +
+                          settings_refused + QStringLiteral(": the list's settings were not read");
     return result;
 }
 

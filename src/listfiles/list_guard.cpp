@@ -280,8 +280,8 @@ FileStamp file_stamp_with_bytes(const QString& path, qsizetype max_bytes) {
     // The bytes before the stamp: a change between the two leaves a hash older than the
     // stamp, which the next comparison takes for a change, never the other way round.
     std::optional<quint64> hash;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.size() <= max_bytes) {
+    QFile file;
+    if (open_regular_file(file, path) && file.size() <= max_bytes) {
         const QByteArray bytes = file.read(max_bytes + 1);
         if (bytes.size() <= max_bytes && file.error() == QFileDevice::NoError)
             hash = hash_of(bytes);

@@ -6,6 +6,7 @@
 #include "core/list_settings.h"
 #include "listfiles/list_file_state.h"
 #include "platform/flex_grid.h"
+#include "platform/prompter.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -32,8 +33,13 @@ bool save_uid_file(const QString& path, FlexGrid& grid, int, FileWriteError* err
 
 bool load_uid_file(ListFileState& files, ListSettings& p, const QString& path, FlexGrid& grid) {
     if (path.isEmpty()) return false;
-    const auto lines = read_text_lines(path);
-    if (!lines) return false;
+    const BoundedLines read = read_bounded_lines(path, kUnitIdFileBytes);
+    const auto& lines = read.lines;
+    if (!lines) {
+        msg_box(read.refused.isEmpty() ? QStringLiteral("Error opening file: ") + path
+                                       : read.refused);
+        return false;
+    }
     grid.setRedraw(false);
     grid.setRows(1);
     for (qsizetype i = 2; i < lines->size(); ++i) {

@@ -161,10 +161,15 @@ bool write_file_bytes(FileKind kind, const QString& path, const QByteArray& byte
 }
 
 bool copy_file_streamed(const QString& from, const QString& to, FileWriteError* error) {
-    QFile in(from);
+    QFile in;
     QSaveFile out(to);
     const auto fail = [error](const QFileDevice& device) { return report(error, device); };
-    if (!in.open(QIODevice::ReadOnly)) return fail(in);
+    QString refused;
+    if (!open_regular_file(in, from, &refused)) {
+        if (refused.isEmpty()) return fail(in);
+        if (error) *error = {int(QFileDevice::OpenError), refused, from};
+        return false;
+    }
     if (to.isEmpty() || !out.open(kWriteWhole)) return fail(out);
     constexpr qint64 kPiece = 1 << 20;
     QByteArray piece;

@@ -52,8 +52,8 @@ QByteArray bytes_hash(const QByteArray& bytes) {
 
 // The hash of the file at path now, "0" when there is none (or it cannot be read).
 QByteArray file_hash(const QByteArray& path) {
-    QFile f(QFile::decodeName(path));
-    if (!f.open(QIODevice::ReadOnly)) return QByteArrayLiteral("0");
+    QFile f;
+    if (!open_regular_file(f, QFile::decodeName(path))) return QByteArrayLiteral("0");
     return bytes_hash(f.readAll());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -64,20 +65,70 @@ QList<QByteArrayView> split_byte_lines(QByteArrayView bytes) {
     return lines;
 }
 
+QString not_a_file_text(const QString& path) {
+    return QStringLiteral("%1 is not a file").arg(QDir::toNativeSeparators(path));
+}
+
 #ifdef Q_OS_UNIX
+namespace {
+
+// The descriptor of the regular file at name opened for reading, or -1; not_regular tells a
+// name of another kind from one that cannot be opened. O_NONBLOCK keeps the open of a FIFO
+// from waiting for its writer; a regular file reads the same either way, but the flag is
+// taken off again so that nothing reading it later meets a short read it does not expect.
+int open_regular_fd(const QByteArray& name, bool& not_regular) {
+    not_regular = false;
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        not_regular = true;
+        return -1;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        not_regular = true;
+        ::close(fd);
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+}  // namespace
+
+bool open_regular_file(QFile& file, const QString& path, QString* refused) {
+    if (path.isEmpty()) return false;
+    bool not_regular = false;
+    const int fd = open_regular_fd(QFile::encodeName(path), not_regular);
+    if (fd < 0) {
+        if (not_regular && refused) *refused = not_a_file_text(path);
+        return false;
+    }
+    file.setFileName(path);
+    const QIODevice::OpenMode mode = QIODevice::ReadOnly | QIODevice::Unbuffered;
+    if (file.open(fd, mode, QFileDevice::AutoCloseHandle)) return true;
+    ::close(fd);
+    return false;
+}
+
 // The session folder holds thousands of small files, each read or written whole at once: the
 // system calls alone, without a file device's own bookkeeping around them, take about a third
 // less time, which a large list's open and save pay ten thousand times.
 constexpr qsizetype kFirstRead = 16 * 1024;
 
-std::optional<QByteArray> read_file_bytes(const QString& path) {
+std::optional<QByteArray> read_file_bytes(const QString& path, QString* refused) {
     if (path.isEmpty()) return std::nullopt;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    bool not_regular = false;
+    const int fd = open_regular_fd(QFile::encodeName(path), not_regular);
+    if (fd < 0) {
+        if (not_regular && refused) *refused = not_a_file_text(path);
+        return std::nullopt;
+    }
     // A small file, as most are, is read whole in the first read, into room on the stack, and
     // takes only as much of the heap as it holds; a file that fills the first room is asked
     // its size, and one that grows meanwhile or tells no size (as /proc does) is read on until
-    // its end. A folder fails at its first read.
+    // its end.
     char first[kFirstRead];
     qsizetype used = 0;
     for (;;) {
@@ -115,23 +166,33 @@ std::optional<QByteArray> read_file_bytes(const QString& path) {
     return out;
 }
 #else
-std::optional<QByteArray> read_file_bytes(const QString& path) {
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
+bool open_regular_file(QFile& file, const QString& path, QString* refused) {
+    if (path.isEmpty()) return false;
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        if (refused) *refused = not_a_file_text(path);
+        return false;
+    }
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+std::optional<QByteArray> read_file_bytes(const QString& path, QString* refused) {
+    QFile f;
+    if (!open_regular_file(f, path, refused)) return std::nullopt;
     return f.readAll();
 }
 #endif
 
-std::optional<QStringList> read_text_lines(const QString& path) {
-    auto bytes = read_file_bytes(path);
+std::optional<QStringList> read_text_lines(const QString& path, QString* refused) {
+    auto bytes = read_file_bytes(path, refused);
     if (!bytes) return std::nullopt;
     return split_text_lines(decode_ansi(*bytes));
 }
 
 BoundedRead read_bounded_file(const QString& path, qsizetype max_bytes) {
     BoundedRead read;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return read;
+    QFile file;
+    if (!open_regular_file(file, path, &read.refused)) return read;
     const auto too_large = [&] {
         read.refused = QStringLiteral(
                            "%1 was not read: it holds more than %2 bytes, far more "
@@ -212,9 +273,8 @@ bool append_text_line(const QString& path, const QString& line) {
 
 bool TextLineReader::open(const QString& path) {
     close();
-    file_.setFileName(path);
     // The reader keeps its own buffer: the device's would copy every chunk once more.
-    if (path.isEmpty() || !file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    if (!open_regular_file(file_, path)) return false;
     eof_ = false;
     fill();
     return true;

@@ -31,18 +31,32 @@ class ByteLineReader {
     bool last_ = false;      // the stretch has no LF after it
 };
 
-// nullopt when the file cannot be opened. Whole, whatever its size: for the program's own
-// files; a file another program, a card or a copy may leave uses read_bounded_file.
-std::optional<QStringList> read_text_lines(const QString& path);
-std::optional<QByteArray> read_file_bytes(const QString& path);
+// What a reader tells of a path that names no regular file (a FIFO, a device, a folder, a
+// socket): reading one would wait for a writer that never comes, or never end.
+QString not_a_file_text(const QString& path);
+// Opens path for reading only when it is a regular file, without waiting on it: the kind is
+// asked of the name before anything is opened (opening a device can act on it) and asked
+// again of what was opened, before a byte is read, since another file may have taken the
+// name's place meanwhile. A FIFO that no program writes is refused at once. False when the
+// path names no regular file (refused, when given, then holds not_a_file_text) or cannot be
+// opened (refused left empty). Every reader of the program opens its files through it.
+bool open_regular_file(QFile& file, const QString& path, QString* refused = nullptr);
+
+// nullopt when the file cannot be opened, or names no regular file (refused, when given, then
+// says so). Whole, whatever its size: for the program's own files and the lists the user
+// opens; a file another program, a card or a copy may leave uses read_bounded_file.
+std::optional<QStringList> read_text_lines(const QString& path, QString* refused = nullptr);
+std::optional<QByteArray> read_file_bytes(const QString& path, QString* refused = nullptr);
 
 struct BoundedRead {
     std::optional<QByteArray> bytes;  // nullopt when the file cannot be opened or is refused
-    QString refused;                  // why a file that opens was not read; names the file
+    // Why a path that is there was not read: too large, or no regular file. Names the file.
+    QString refused;
 };
-// Reads the file when it holds no more than max_bytes, asked of the file system first and
-// checked again while reading (a file that grows meanwhile, or tells no size): a file of any
-// size where a few lines belong is refused in bounded time and memory.
+// Reads the file when it is a regular file (open_regular_file) that holds no more than
+// max_bytes, asked of the file system first and checked again while reading (a file that
+// grows meanwhile, or tells no size): a file of any size where a few lines belong, and a
+// FIFO or a device in any file's place, is refused in bounded time and memory.
 BoundedRead read_bounded_file(const QString& path, qsizetype max_bytes);
 struct BoundedLines {
     std::optional<QStringList> lines;

@@ -141,8 +141,7 @@ int open_error(const QString& root, const QString& folder) {
     if (!QFileInfo(dir).isDir()) return 76;
     const QString path = find_entry_nocase(dir, kInfoFile, EntryKind::File);
     if (!QFileInfo::exists(path)) return 53;
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? 0 : 75;
+    return card_file_answers(path) ? 0 : 75;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "store/record_fields.h"
 #include "store/store_state.h"
 #include "transfer/department_lines.h"
+#include "transfer/import_files.h"
 #include "transfer/quoted_fields.h"
 #include "transfer/system_records.h"
 
@@ -255,14 +256,14 @@ ImportOutcome import_memory_file(const QString& path, ListSettings& p, StoreStat
         out.status = storage_full_status();
         return out;
     }
-    if (!QFileInfo(path).isFile()) return out;
-    const std::optional<QByteArray> bytes = read_file_bytes(path);
+    // A missing file ends the import without a word; one that is there and is refused is told.
+    if (!QFileInfo::exists(path)) return out;
+    const std::optional<QByteArray> bytes = read_import_file(path, import_bounds::kMemoryFileBytes);
+    if (!bytes) return out;
     std::vector<QString> lines;
-    if (bytes) {
-        ByteLineReader reader(*bytes);
-        QByteArrayView raw;
-        while (reader.next(raw)) lines.push_back(decode_ansi(raw));
-    }
+    ByteLineReader line_reader(*bytes);
+    QByteArrayView raw;
+    while (line_reader.next(raw)) lines.push_back(decode_ansi(raw));
     if (lines.empty() || !has_memory_file_mark(lines.front())) {
         msg_box(QStringLiteral("File not compatible, or saved in newer format"));
         return out;

@@ -20,6 +20,7 @@
 #include "store/systems.h"
 #include "transfer/department_lines.h"
 #include "transfer/department_records.h"
+#include "transfer/import_files.h"
 #include "transfer/quoted_fields.h"
 #include "transfer/system_records.h"
 #include "transfer/system_text_layout.h"
@@ -407,11 +408,12 @@ void Reader::finish() {
 ImportOutcome import_system_text_file(const QString& path, const GridHeaders& headers,
                                       ListSettings& p, StoreState& s) {
     ImportOutcome out;
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         msg_box(QStringLiteral("File error: check if file exists:    ") + path);
         return out;
     }
-    const std::optional<QByteArray> bytes = read_file_bytes(path);
+    const std::optional<QByteArray> bytes =
+        read_import_file(path, import_bounds::kSystemTextFileBytes);
     if (!bytes) return out;
     Reader reader(out, headers, p, s);
     ByteLineReader lines(*bytes);

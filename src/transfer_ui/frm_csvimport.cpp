@@ -28,6 +28,7 @@
 #include "platform_ui/flex_grid_view.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/windows.h"
+#include "transfer/import_files.h"
 #include "transfer/import_report.h"
 
 namespace {
@@ -272,13 +273,14 @@ void frm_csvimport::mnu_open_Click() {
 void frm_csvimport::open_file(const QString& path) {
     // What the reading says belongs to this window, not the one the file dialog left active.
     const PromptOwner asking(this);
+    // A file refused, or one that cannot be read, is told and leaves the grid as it was.
+    const std::optional<QByteArray> bytes = read_import_file(path, import_bounds::kMapperFileBytes);
+    if (!bytes) return;
     tempgrid.Clear();
     tempgrid.setCols(10);
     tempgrid.setRows(100);
     cleardata();
-    const std::optional<QByteArray> bytes = read_file_bytes(path);
-    const MapperRead read =
-        read_mapper_lines(bytes ? QByteArrayView(*bytes) : QByteArrayView(), line_limit);
+    const MapperRead read = read_mapper_lines(*bytes, line_limit);
     if (read.too_large) msg_box(QStringLiteral("File too large, quiting import."));
     FlexGrid& g = grid();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))

@@ -1,6 +1,7 @@
 // The card's and the database's own files of any size: every reader takes the list reader's
 // bound, so a file far larger than its format holds is refused before it is read and the
-// refusal names the file, and a line far longer than a record is passed over and told.
+// refusal names the file, and a line far longer than a record is passed over and told. A FIFO
+// in a file's place is refused at once, by name, without waiting for a writer.
 
 #include "card/card_files.h"
 
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <functional>
+#include <optional>
 
 #include "card/card_features.h"
 #include "card/card_index.h"
@@ -21,6 +23,7 @@
 #include "card/sentinel_index.h"
 #include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
+#include "support/reader_trials.h"
 #include "support/test_sessions.h"
 
 namespace {
@@ -136,16 +139,31 @@ TEST_F(CardFilesTest, EveryReaderRefusesAFileFarBeyondItsFormat) {
          }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QDir(tmp_path("volumes")).removeRecursively();
-        card_with_lists();
-        const QString path = c.file();
-        make_huge(path);
+        for (const bool fifo : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (fifo ? ", a FIFO" : ", a gigabyte"));
+            QDir(tmp_path("volumes")).removeRecursively();
+            card_with_lists();
+            const QString path = c.file();
+            std::optional<FifoWatchdog> watchdog;
+            if (fifo) {
+                ASSERT_TRUE(put_stand(path, Stand::Fifo, {}));
+                watchdog.emplace(path, std::chrono::milliseconds(3000));
+            } else {
+                make_huge(path);
+            }
 
-        const QString told = c.read();
+            const QString told = c.read();
 
-        EXPECT_TRUE(told.contains(refusal_of(path))) << told.toStdString();
-        EXPECT_EQ(QFileInfo(path).size(), kHuge);
+            if (fifo) {
+                watchdog->stop();
+                EXPECT_EQ(watchdog->opened(), 0) << "the reader waited on the FIFO";
+                EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path) + " is not a file"))
+                    << told.toStdString();
+            } else {
+                EXPECT_TRUE(told.contains(refusal_of(path))) << told.toStdString();
+                EXPECT_EQ(QFileInfo(path).size(), kHuge);
+            }
+        }
     }
 }
 

@@ -233,6 +233,8 @@ TEST_F(TransferTest, AnIndexThatCannotBeWrittenTakesTheNewListsOffTheCard) {
         QString index_reason;
         QString removed;
         int rows;  // of the card list afterwards
+        // What no index is (a folder in its place) is asked about before it is replaced.
+        bool asked = false;
     };
     const Case cases[] = {
         {"an index that is a folder",
@@ -245,7 +247,8 @@ TEST_F(TransferTest, AnIndexThatCannotBeWrittenTakesTheNewListsOffTheCard) {
          {"f_list.cfg"},
          "Filename refers to a directory",
          "f_000001.hpd, f_000002.hpd",
-         0},
+         0,
+         true},
         // The list files are smaller than the limit, the index with its new rows larger; "One"
         // replaces the file of its name, which the old index names.
         {"a card that fills before the index",
@@ -274,10 +277,13 @@ TEST_F(TransferTest, AnIndexThatCannotBeWrittenTakesTheNewListsOffTheCard) {
         EXPECT_EQ(index_bytes(), old_index);
         EXPECT_EQ(w->ListView1->topLevelItemCount(), c.rows);
         EXPECT_FALSE(w->closing_done());
-        EXPECT_EQ(prompts.messages(),
-                  QStringList{
-                      "Error: " + card_index_path(folder) + " was not written: " + c.index_reason +
-                      "\rThe new list files were removed from the card again: " + c.removed + "."});
+        QStringList told{
+            "Error: " + card_index_path(folder) + " was not written: " + c.index_reason +
+            "\rThe new list files were removed from the card again: " + c.removed + "."};
+        if (c.asked)
+            told.prepend(card_index_path(folder) +
+                         " is not a file.\rReplace it with the index this window shows?");
+        EXPECT_EQ(prompts.messages(), told);
         EXPECT_EQ(list_tables().fav(bravo).card_path, "");
         if (c.rows == 0) {
             EXPECT_EQ(list_tables().fav(alpha).card_path, "");
@@ -432,7 +438,9 @@ TEST_F(TransferTest, AListReadIncompleteLeavesTheCardAsItWas) {
     w->command10_Click(2);
     ASSERT_TRUE(w->closing_done());
     ASSERT_FALSE(prompts.messages().isEmpty());
-    EXPECT_TRUE(prompts.messages().last().contains("could not be loaded: no free system number"));
+    EXPECT_TRUE(prompts.messages().last().contains(
+        " could not be loaded from " + card_file("f_000004.hpd") + ": no free system number"))
+        << prompts.messages().last().toStdString();
     const ListTables& t = list_tables();
     EXPECT_FALSE(t.load_gap(1).any());
     EXPECT_EQ(t.load_gap(2).systems, 1);

@@ -220,7 +220,7 @@ TEST_F(SystemImporterTest, ChoosingAndBrowsingStateFiles) {
     // (where the rights bind).
     prompts.answer_file(tmp_path("elsewhere"));
     w->Command3_Click();
-    EXPECT_EQ(prompts.messages(), QStringList({"Error opening file: " + tmp_path("elsewhere")}));
+    EXPECT_EQ(prompts.messages(), QStringList({tmp_path("elsewhere") + " is not a file."}));
     prompts.clear();
     if (geteuid() != 0) {
         QFile::setPermissions(copy, QFileDevice::Permissions());

@@ -239,11 +239,12 @@ TEST_F(HpdReaderTest, DepartmentsBeyondTheLimitAreCountedAndReported) {
     lines << "Rectangle\t\t1\t2\t3\t4" << conv("Next") << kCGroup << kCFreq;
     std::vector<int> loaded;
     doc.store.hooks.load_group_controls = [&](int g) { loaded.push_back(g); };
-    const ReadResult r = read_hpd_file(doc, list_file("big.hpd", lines), tv());
+    const QString path = list_file("big.hpd", lines);
+    const ReadResult r = read_hpd_file(doc, path, tv());
     // Two departments, their channels and the rectangle that belongs to the last one.
     EXPECT_EQ(r.skipped, 5);
-    EXPECT_EQ(prompts.messages(),
-              QStringList{"5 records could not be loaded: more than 400 departments in a system"});
+    EXPECT_EQ(prompts.messages(), QStringList{"5 records could not be loaded from " + path +
+                                              ": more than 400 departments in a system"});
     EXPECT_TRUE(tv().contains(group_key(1, 399)));
     EXPECT_FALSE(tv().contains(group_key(1, 400)));
     EXPECT_EQ(channel_lines(1, 399).size(), 1);
@@ -264,8 +265,8 @@ TEST_F(HpdReaderTest, AFullStoreStopsAddingAndSaysSo) {
     // not, nor does the next system with its department.
     EXPECT_EQ(tv().count(), kMaxStoreNodes);
     EXPECT_EQ(r.skipped, 4);
-    EXPECT_EQ(prompts.messages(),
-              QStringList{"4 records could not be loaded: the store is full (30000 objects)"});
+    EXPECT_EQ(prompts.messages(), QStringList{"4 records could not be loaded from " + path +
+                                              ": the store is full (30000 objects)"});
 }
 
 // A field far beyond any the format holds, or a record far longer than any: a damaged record,
@@ -303,8 +304,8 @@ TEST_F(HpdReaderTest, DamagedRecordsAreToldAndWhatBelongsToThemGoesWithThem) {
     EXPECT_EQ(r.skipped, 11);
     EXPECT_EQ(r.systems_skipped, 1);
     EXPECT_EQ(prompts.messages(),
-              QStringList{"11 records could not be loaded: " + load_issue::kFieldTooLong + "; " +
-                          load_issue::kRecordTooLong});
+              QStringList{"11 records could not be loaded from " + tmp_path("lists/damaged.hpd") +
+                          ": " + load_issue::kFieldTooLong + "; " + load_issue::kRecordTooLong});
     EXPECT_EQ(names_in_store(tv()), (QStringList{"Fine", "T"}));
     EXPECT_EQ(channel_lines(1, 0).size(), 2);
     EXPECT_EQ(channel_lines(1, 1).size(), 1);
