@@ -8,6 +8,7 @@
 #include "core/csv_fields.h"
 #include "core/file_dialog.h"
 #include "core/file_helpers.h"
+#include "core/value_text.h"
 #include "editors/department_files.h"
 #include "grid/grid_commands.h"
 #include "listfiles/fav_lists.h"
@@ -125,7 +126,11 @@ QStringList system_csv_lines(const TransferSessions& ts, int s, QStringList& nam
                 named << group_key(s, g);
                 break;
             }
-        departments.emplace_back(csv_field(record, group_field::kName), grid.get());
+        // The name as the list file writes it, so that the file and the list agree.
+        departments.emplace_back(
+            limit_written_name(field_value(csv_field(record, group_field::kName)),
+                               QStringLiteral("Group")),
+            grid.get());
         grids.push_back(std::move(grid));
     }
     return system_csv_lines(departments);

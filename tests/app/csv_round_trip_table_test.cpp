@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "editors/department_files.h"
+#include "listfiles/record_codec.h"
 #include "round_trip_fixture.h"
 #include "shell/shell_state.h"
 #include "store/node_keys.h"
@@ -147,6 +148,21 @@ int tally_system(FieldTable& table, const Records& before, const Records& after,
     const Records rows = rows_of(before);
     if (rows.isEmpty()) return 0;
     return tally_rows(table[rows.front().value(0)], rows, rows_of(after), imported, failed);
+}
+
+// The names of a system's departments that have a channel or talkgroup, in their order.
+QStringList named_departments(const Records& system) {
+    QStringList out;
+    QString last;
+    for (const QStringList& r : system) {
+        const QString& tag = r.value(0);
+        if (tag == u"C-Group" || tag == u"T-Group") last = r.value(list_token::kName);
+        if ((tag == u"C-Freq" || tag == u"TGID") && !last.isNull()) {
+            out << last;
+            last = QString();
+        }
+    }
+    return out;
 }
 
 class CsvRoundTripTest : public RoundTripTest {
@@ -298,9 +314,13 @@ TEST_F(CsvRoundTripTest, EveryListsChannelsComeBackFromToCsvAndTheMapper) {
         Tally t;
         int by_rules = 0;
         QStringList failed;
-        for (int s = 0; s < systems; ++s)
+        for (int s = 0; s < systems; ++s) {
             by_rules +=
                 tally_rows(t, rows_of(before[s]), rows_of(after[first + s]), imported[s], failed);
+            // Each department with a row comes back under its name.
+            EXPECT_EQ(named_departments(after[first + s]), named_departments(before[s]))
+                << "system " << s + 1;
+        }
         std::printf("  %-28s %7d %7d %7d %7d %7d %7d\n", qPrintable(QDir(path).dirName()), systems,
                     t.records, t.kept, t.named, t.failed, by_rules);
         EXPECT_TRUE(failed.isEmpty()) << failed.mid(0, 10).join('\n').toStdString();

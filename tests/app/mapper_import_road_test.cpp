@@ -262,6 +262,30 @@ TEST_F(MapperImportRoadTest, AQuoteInsideANameStaysInItAndEveryLineIsARow) {
         EXPECT_TRUE(saved.contains(tag)) << tag;
 }
 
+// A spreadsheet's name holding a line break: the list's names hold none, so the break is read
+// as a blank, the mapper's Open names the line it stood on, and the channel keeps the rest of
+// its name.
+TEST_F(MapperImportRoadTest, ALineBreakInsideANameIsReadAsABlankAndNamed) {
+    const QString list = open_fixture_list();
+    click("GRP-999-001-000");
+    frm_csvimport* mapper = mapper_with("breaks.csv",
+                                        "154.4300,\"North\r\nGate\"\r\n"
+                                        "155.1000,Plain\r\n");
+    ASSERT_NE(mapper, nullptr);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"breaks.csv: not everything was imported.\r\n"
+                          "a line break inside a cell read as a blank: 1\r\nLines: 1"});
+    choose(mapper, "Frequency", 1);
+    choose(mapper, "Alpha Tag", 2);
+    prompts.clear();
+    ASSERT_TRUE(mapper->run_menu("Import Into Department"));
+    EXPECT_EQ(prompts.messages(), QStringList{"2 channels imported into department \"Dispatch\"."});
+    EXPECT_EQ(row_text(conv(), 7, {"Frequency", "Alpha Tag"}), "154.430000|North Gate");
+    EXPECT_EQ(row_text(conv(), 8, {"Frequency", "Alpha Tag"}), "155.100000|Plain");
+    ASSERT_TRUE(file_save_list(document()));
+    EXPECT_TRUE(read_bytes(list).contains("\tNorth Gate\t"));
+}
+
 // The name a user types, with "é", "€", a comma and quotes.
 const QString kTypedTag = QString::fromUtf8("Caf\xc3\xa9 \"12\" Dish, \xe2\x82\xac 5");
 

@@ -545,6 +545,7 @@ struct TypedExport {
     int index;
     const char* file;    // a ".pdf" is printed to
     const char* before;  // what the file holds in front of the name
+    const char* said;    // what the export says ("" for nothing)
 };
 
 void PrintTo(const TypedExport& e, std::ostream* os) {
@@ -553,11 +554,13 @@ void PrintTo(const TypedExport& e, std::ostream* os) {
 
 const TypedExport kTypedExports[] = {
     {"FavData", "FAV-001", [] { return fav_editor().txt_sysname; }, "mnu_exp", "Fav data", 0,
-     "fav.csv", ","},
+     "fav.csv", ",",
+     // The fixture's list is monitored, which the file has no place for.
+     "Not written to the CSV file:\n1 favorites list: monitor"},
     {"HtmlOfGroup", "GRP-999-001-000", [] { return dept_editor().grp_text_box; }, "mnu_ex_csv1",
-     "Create HTML of Group", 0, "page.html", "<b>Group:"},
+     "Create HTML of Group", 0, "page.html", "<b>Group:", ""},
     {"PrintCurrentGrid", "GRP-999-001-000", [] { return dept_editor().grp_text_box; }, "mnu_print1",
-     "Current Grid", 0, "grid.pdf", "Groupname: "},
+     "Current Grid", 0, "grid.pdf", "Groupname: ", ""},
 };
 
 class TypedExportTest : public TransferMenusTest,
@@ -581,7 +584,8 @@ TEST_P(TypedExportTest, TheExportWritesTheNameTheEditorShows) {
     else
         prompts.answer_file(path);
     ASSERT_TRUE(run_command(QString::fromLatin1(e.menu), QString::fromLatin1(e.caption), e.index));
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(" / ").toStdString();
+    EXPECT_EQ(prompts.messages(),
+              *e.said ? QStringList{QString::fromLatin1(e.said)} : QStringList{});
     // The printed page's text comes back without its blanks.
     QString expected = QString::fromLatin1(e.before) + typed;
     if (printed) expected.remove(u' ');
