@@ -17,9 +17,8 @@ namespace {
 
 // A field of a record, its name in the report, and the texts by which it holds no more than
 // a new record of its kind, in the store's spelling ("|" between them; an empty field holds
-// nothing either). A record
-// number of the database ("CGroupId=0") holds nothing while it is 0. A conventional system's
-// record has no trunked system's fields, whatever its line holds there.
+// nothing either). A record number of the database ("CGroupId=0") holds nothing while it is 0.
+// A conventional system's record has no trunked system's fields, whatever its line holds there.
 struct NamedField {
     int field;
     const char* name;
@@ -31,6 +30,7 @@ constexpr const char* kQuickKeyPlain = "None|Off|.";
 
 constexpr NamedField kSystemFields[] = {
     {system_field::kName, "name", ""},
+    {system_field::kFamily, "type", "Conventional"},
     {system_field::kAvoid, "avoid", "Off|0"},
     {system_field::kQuickKey, "quick key", kQuickKeyPlain},
     {system_field::kNumberTag, "number tag", "None|Off"},

@@ -277,6 +277,19 @@ TEST_F(CsvRoundTripTest, ToCsvThenTheMapperKeepsEveryChannelAndNamesWhatItLeaves
     std::fflush(stdout);
     EXPECT_TRUE(failed.isEmpty()) << failed.join('\n').toStdString();
     EXPECT_EQ(table_total(table).failed, by_rules);
+    // The trunked system's report: each kind once, the fields that hold something by name, the
+    // department without a talkgroup's name among them.
+    EXPECT_EQ(exported.value(1),
+              "Not written to the CSV file:\n"
+              "1 system: name, type, avoid, quick key, number tag, hold time, ID search, alert "
+              "tone, alert level, status bit, NAC, priority scan, end code, analog AGC, digital "
+              "AGC, system ID, parent ID, last changed\n"
+              "2 departments: name, avoid, latitude, longitude, range, location type, quick key, "
+              "department ID, agency ID\n"
+              "2 sites\n5 site frequencies\n1 band plan\n2 unit IDs\n1 fleet map\n"
+              "5 records kept as read: DQKs_Status, Rectangle, BandPlan_P25, AvoidTgids\n"
+              "the fields past those the program knows of: 1 system, 1 unit ID, 1 site, 1 site "
+              "frequency, 1 department, 1 talkgroup");
 }
 
 // The lists under tests/, a list of real shapes and a generated list of 999 systems (its first
