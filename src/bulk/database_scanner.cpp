@@ -76,12 +76,12 @@ DbScannerDetection detect_database_scanner(const QStringList& drives, const QStr
         append_text_line(version, info);
         QString comma = info;
         comma.replace(u'\t', u',');
-        d.firmware = get_csv_field_unquoted(comma, scanner_info_field::kFirmware, 0);
+        d.firmware = get_csv_field_unquoted(comma, scanner_info_field::kFirmware, 0).trimmed();
         if (d.firmware.startsWith(QStringLiteral("2."))) d.file_format = QStringLiteral("2");
         append_text_line(version, QStringLiteral("hpfversie: ") + d.file_format);
         const QString general = QStringLiteral("general");
         settings.save_setting(QStringLiteral("firmware"), d.firmware, general);
-        d.serial = get_csv_field_unquoted(comma, scanner_info_field::kSerial, 0);
+        d.serial = get_csv_field_unquoted(comma, scanner_info_field::kSerial, 0).trimmed();
         settings.save_setting(QStringLiteral("serienum"), d.serial, general);
         settings.save_setting(QStringLiteral("hpinfo"), comma, general);
     }

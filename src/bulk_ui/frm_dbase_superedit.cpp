@@ -261,7 +261,8 @@ void frm_dbase_superedit::Combo1_Click() {
 
 bool frm_dbase_superedit::open_file(const QString& path) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!state_file.open_file(path) && !state_file.refused().isEmpty()) {
+    const bool read = state_file.open_file(path);
+    if (!read && !state_file.refused().isEmpty()) {
         QGuiApplication::restoreOverrideCursor();
         msg_box(state_file.refused() + u'.');
         return false;
@@ -276,7 +277,10 @@ bool frm_dbase_superedit::open_file(const QString& path) {
     for (const StateSystem& s : state_file.systems()) Combo2->addItem(s.text, s.number);
     Combo2->setCurrentIndex(0);
     QGuiApplication::restoreOverrideCursor();
-    if (!state_file.no_record().isEmpty()) msg_box(state_file.no_record() + u'.');
+    if (!read && !path.isEmpty())
+        msg_box(state_file_error_text(path));
+    else if (!state_file.no_record().isEmpty())
+        msg_box(state_file.no_record() + u'.');
     if (const int cut = state_file.cut_line(); cut >= 0)
         msg_box(
             cut_record_message(cut + 1, short_state_record(state_file.lines()[size_t(cut)].bytes)));

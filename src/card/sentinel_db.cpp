@@ -344,11 +344,19 @@ void SentinelStore::clear_marks() {
     for (SentinelRecord& r : records_) r.marked = false;
 }
 
+bool is_area_record(const SentinelRecord& record) {
+    if (record.key.kind != SentinelKind::Area) return false;
+    const QString& line = record.line;
+    return line.startsWith(QLatin1String("AreaState")) ||
+           line.startsWith(QLatin1String("AreaCounty"));
+}
+
 void SentinelStore::select_system(int number) {
     if (number < 0 || size_t(number) >= spans_.size()) return;
     const auto [begin, end] = spans_[size_t(number)];
     for (qsizetype i = begin; i < end; ++i) {
         SentinelRecord& r = records_[size_t(i)];
-        if (r.key.belongs_to_system() && r.key.system == number) r.marked = true;
+        if (r.key.belongs_to_system() && r.key.system == number && !is_area_record(r))
+            r.marked = true;
     }
 }

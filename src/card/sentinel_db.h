@@ -68,6 +68,13 @@ struct SentinelSystem {
     QString text() const;
 };
 
+// Whether a record is one of a system's "AreaState" / "AreaCounty" records. They tie the system
+// to the database's own state and county numbers, which the database reads for its location
+// searches and no list has a use for: an import leaves them out. A "Rectangle" is the area a
+// department or site of the "Rectangles" location type covers, and a "BandPlan_P25" a P25 site's
+// channel plan; both go with their system.
+bool is_area_record(const SentinelRecord& record);
+
 // What a state file's record lacks when it has fewer fields than a whole record of its kind,
 // fields the program does not model included ("C-Freq record of 6 fields, 18 expected"); ""
 // for a whole record. A last record that lacks fields
@@ -109,7 +116,8 @@ class SentinelStore {
     const std::optional<SentinelCutRecord>& cut_record() const { return cut_; }
 
     void clear_marks();
-    // Marks every record of the system of that number, headers and fillers aside.
+    // Marks every record of the system of that number, headers, fillers and area records
+    // aside.
     void select_system(int number);
 
   private:

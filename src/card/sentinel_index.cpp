@@ -1,5 +1,6 @@
 #include "card/sentinel_index.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "card/card_files.h"
@@ -55,6 +56,12 @@ QString state_file_name(int number) {
 
 QString state_file_path(const QString& db_folder, int number) {
     return find_entry_nocase(db_folder, state_file_name(number), EntryKind::File);
+}
+
+QString state_file_error_text(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    return QFileInfo::exists(path) ? QStringLiteral("Error opening file: ") + shown
+                                   : QStringLiteral("State file not found: ") + shown;
 }
 
 std::vector<SentinelState> parse_state_list(QByteArrayView bytes) {

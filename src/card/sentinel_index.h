@@ -19,6 +19,11 @@ QString state_file_name(int number);
 // The state file of that number in the database folder, its name in any letter case.
 QString state_file_path(const QString& db_folder, int number);
 
+// What the database's windows tell of a state file that did not open: one HPDB.cfg lists but
+// the folder does not hold ("State file not found: "), or one there that cannot be read, both
+// with its path.
+QString state_file_error_text(const QString& path);
+
 // The states of an index file's bytes, in file order. A "StateInfo" record whose field 1 is
 // not "StateId=" followed by a whole number 0 to 999999 is passed over, as are other lines.
 std::vector<SentinelState> parse_state_list(QByteArrayView bytes);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -180,9 +181,12 @@ void frm_system_importer::Combo1_Click() {
     const int index = Combo1->currentIndex();
     if (index <= 0) return;
     // A file refused unread leaves the state shown, and its choice, as they were.
-    if (open_file(state_file_path(db_prefix_, Combo1->itemData(index).toInt())))
+    if (open_file(state_file_path(db_prefix_, Combo1->itemData(index).toInt()))) {
         shown_state_ = index;
-    else
+        source_name_ = size_t(index - 1) < states_.size() ? states_[size_t(index - 1)].name
+                                                          : Combo1->itemText(index);
+        source_state_ = true;
+    } else
         Combo1->setCurrentIndex(shown_state_);
 }
 
@@ -193,6 +197,8 @@ void frm_system_importer::Command3_Click() {
     if (open_file(path)) {
         Combo1->setCurrentIndex(0);
         shown_state_ = 0;
+        source_name_ = QFileInfo(path).fileName();
+        source_state_ = false;
     }
 }
 
@@ -219,7 +225,7 @@ bool frm_system_importer::open_file(const QString& path) {
     fill_system_list(ListView3[1], store_.trunked());
     QApplication::restoreOverrideCursor();
     if (!read && !path.isEmpty())
-        msg_box(QStringLiteral("Error opening file: ") + path);
+        msg_box(state_file_error_text(path));
     else if (!store_.no_record().isEmpty())
         msg_box(store_.no_record() + u'.');
     return true;
@@ -262,17 +268,34 @@ void frm_system_importer::Command1_Click() {
     const QPointer<frm_system_importer> self(this);
     set_busy(true);
     const ReadResult result =
-        read_hpd_file(list_.document(), path, list_.store.tv_data, 0, 0, ReadMode::Normal);
+        read_list_file(list_.document(), path, list_.store.tv_data, 0, 0, ReadMode::Normal);
     if (result.ok()) {
         create_browser_tree(list_.store);
         // After the reader, which leaves it at 0.
         list_.settings.unsaved_changes = 1;
     }
-    if (!self) return;
+    if (result.status == ReadResult::Status::Busy) beep();
+    if (!self) {
+        if (!result.ok() && !result.message.isEmpty()) msg_box(result.message);
+        return;
+    }
     set_busy(false);
+    // What the list could not take is told in the systems the user checked, not in the
+    // records of the session's import file.
+    QStringList told;
+    if (!result.ok())
+        told << result.message;
+    else
+        told << import_outcome_text(result,
+                                    {source_name_, source_state_, int(chosen.size()),
+                                     int(store_.conventional().size() + store_.trunked().size())},
+                                    list_.settings.max_systems);
     // A chosen system lost its last record to a cut file: the user must know it is missing.
     if (const auto& cut = store_.cut_record(); cut && chosen.contains(cut->key.system))
-        msg_box(cut_record_message(cut->line, cut->issue));
+        told << cut_record_message(cut->line, cut->issue);
+    for (const QString& text : told)
+        if (!text.isEmpty()) msg_box(text);
+    if (!self) return;
     if (close_held_) close();
 }
 

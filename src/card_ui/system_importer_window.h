@@ -72,6 +72,9 @@ class frm_system_importer : public QDialog {
     std::vector<SentinelState> states_;
     SentinelStore store_;
     int shown_state_ = 0;  // Combo1's choice of the state file shown
+    // The state's name, or the file's when browsed, of the systems shown; true for a state.
+    QString source_name_;
+    bool source_state_ = false;
     bool busy_ = false;
     bool close_held_ = false;
 };

@@ -28,8 +28,9 @@ ScannerInfo parse_scanner_info(const QString& info_line) {
     if (!info.known_model) return info;
     QString commas = info_line;
     commas.replace(u'\t', u',');
-    info.firmware = get_csv_field_unquoted(commas, scanner_info_field::kFirmware);
-    info.serial = get_csv_field_unquoted(commas, scanner_info_field::kSerial);
+    // The scanner pads its fields with blanks ("1.10.08 "): the values are the text between.
+    info.firmware = get_csv_field_unquoted(commas, scanner_info_field::kFirmware).trimmed();
+    info.serial = get_csv_field_unquoted(commas, scanner_info_field::kSerial).trimmed();
     return info;
 }
 

@@ -79,8 +79,17 @@ class ListApplier {
         keep_text(kept_text({anchor, kind, tokens}));
     }
     void keep_text(const QString& text);
+    // The system of tokens is not loaded, for reason, nor the records that follow it; counted:
+    // its own record was counted as skipped already.
+    void leave_out_system(const QStringList& tokens, const QString& reason, bool counted = false) {
+        system_skip_ = reason;
+        counted ? void(++result.skipped_in_systems) : skip(reason);
+        ++result.systems_skipped;
+        result.systems_left_out.push_back({field_value(tokens.value(list_token::kName)), reason});
+    }
     void skip(const QString& reason) {
         ++result.skipped;
+        if (!system_skip_.isEmpty()) ++result.skipped_in_systems;
         reasons_[reason] += 1;
         // A system loaded without some of its records is marked, so that no write of it
         // alone shrinks the file it is saved to.
@@ -159,9 +168,7 @@ void ListApplier::system(const ParsedSystem& s, bool filtered) {
     filtered_ = filtered;
     if (filtered_) return;
     if (s.record.damaged) {
-        system_skip_ = damaged_record(s.record.text);
-        skip(system_skip_);
-        ++result.systems_skipped;
+        leave_out_system(s.record.tokens(), damaged_record(s.record.text));
         return;
     }
     begin_system(s.record.tokens());
@@ -211,9 +218,7 @@ void ListApplier::record(const ListRecord& r) {
 
 void ListApplier::begin_system(const QStringList& t) {
     if (tree_.count() >= kMaxStoreNodes) {
-        system_skip_ = kStoreFull;
-        skip(system_skip_);
-        ++result.systems_skipped;
+        leave_out_system(t, kStoreFull);
         return;
     }
     // A read only adds nodes: every number below the one it took last is still taken.
@@ -221,18 +226,12 @@ void ListApplier::begin_system(const QStringList& t) {
                                    : g_n_i(QStringLiteral("system"), tree_, 0, targets_.settings,
                                            targets_.system_table);
     if (s < 1) {
-        system_skip_ = kNoSystemNumber;
-        skip(system_skip_);
-        ++result.systems_skipped;
+        leave_out_system(t, kNoSystemNumber);
         return;
     }
     const DecodedRecord r = decode_system(t, list_no_);
     const QString key = sys_key(s);
-    if (!add(QString(), key, comma_line(r.fields))) {
-        system_skip_ = kStoreFull;
-        ++result.systems_skipped;
-        return;
-    }
+    if (!add(QString(), key, comma_line(r.fields))) return leave_out_system(t, kStoreFull, true);
     sys_ = s;
     sys_key_ = key;
     sys_key_of_ = s;

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "listfiles/list_parser.h"
 #include "platform/node_tree.h"
@@ -26,14 +27,21 @@ enum class ReadMode {
 struct ReadResult {
     enum class Status { Ok, CouldNotOpen, Busy };
     Status status = Status::Ok;
-    int systems = 0;           // systems added to the store
-    int kept_records = 0;      // records and record tails kept as read
-    int skipped = 0;           // records that could not be loaded (limits of the store)
-    int systems_skipped = 0;   // whole systems among them
-    QStringList skip_reasons;  // why, each reason once, in text order
-    int highest_group = -1;    // the highest department number the list brought, -1 none
-    QString message;           // what to tell the user: the file could not be opened, or
-                               // what was not loaded and why
+    int systems = 0;          // systems added to the store
+    int kept_records = 0;     // records and record tails kept as read
+    int skipped = 0;          // records that could not be loaded (limits of the store)
+    int systems_skipped = 0;  // whole systems among them
+    // The whole systems left out, in file order: each one's name and why it was not loaded.
+    struct LeftOut {
+        QString name;
+        QString reason;
+    };
+    std::vector<LeftOut> systems_left_out;
+    int skipped_in_systems = 0;  // of skipped, the records of the systems left out
+    QStringList skip_reasons;    // why, each reason once, in text order
+    int highest_group = -1;      // the highest department number the list brought, -1 none
+    QString message;             // what to tell the user: the file could not be opened, or
+                                 // what was not loaded and why
     bool ok() const { return status == Status::Ok; }
 };
 

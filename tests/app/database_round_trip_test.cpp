@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdio>
 
 #include "bulk/database_edit.h"
@@ -82,6 +83,29 @@ Records state_system_records(const QByteArray& state) {
     return system_records(state);
 }
 
+// The records but a system's "AreaState" and "AreaCounty", which tie it to the database's own
+// state and county numbers: the import leaves them out of the list by its rule, and a table
+// counts their fields that hold something among the failed, told apart on a line of their own.
+Records without_area_records(const Records& records) {
+    Records out;
+    for (const QStringList& r : records)
+        if (r.value(0) != u"AreaState" && r.value(0) != u"AreaCounty") out << r;
+    return out;
+}
+int area_fields(const Records& records) {
+    int n = 0;
+    for (const QStringList& r : records)
+        if (r.value(0) == u"AreaState" || r.value(0) == u"AreaCounty")
+            n += int(
+                std::count_if(r.begin(), r.end(), [](const QString& f) { return !f.isEmpty(); }));
+    return n;
+}
+void print_area_rule(int fields) {
+    std::printf("  of the failed, the area records the import leaves out by its rule: %d\n",
+                fields);
+    std::fflush(stdout);
+}
+
 // every_record.hpd as Texas's state file, each system imported and the systems saved as a
 // list: every field of every record kept. (A list's records before the first system are the
 // list's, not a system's: a state file has none.)
@@ -91,11 +115,14 @@ TEST_F(DatabaseRoundTripTest, ImportSystemsFromDatabaseKeepsEveryFieldOfEveryRec
     EXPECT_EQ(fields_left_at_default(before), QStringList());
     const QStringList said = import_every_system();
     const Records after = system_records(save_as("imported.hpd"));
-    const Records expected = as_written(before);
+    const Records expected = as_written(without_area_records(before));
     const FieldTable table = field_table(before, after, said);
     print_table("Import System(s) from Database, then Save HPD File As: every_record.hpd", table);
-    print_writer_rules(fields_differing(before, expected));
+    const int by_rules = fields_differing(without_area_records(before), expected);
+    print_writer_rules(by_rules);
+    print_area_rule(area_fields(before));
     EXPECT_EQ(after, expected) << failed_fields(expected, after, said).join('\n').toStdString();
+    EXPECT_EQ(table_total(table).failed, by_rules + area_fields(before));
     EXPECT_EQ(table_total(table).named, 0);
     EXPECT_TRUE(said.isEmpty()) << said.join("|").toStdString();
 }
@@ -107,12 +134,13 @@ TEST_F(DatabaseRoundTripTest, ImportSystemsFromDatabaseKeepsTheDatabasesOwnRecor
     const Records before = state_system_records(read_bytes(state_path()));
     const QStringList said = import_every_system();
     const Records after = system_records(save_as("imported.hpd"));
-    const Records expected = as_written(before);
+    const Records expected = as_written(without_area_records(before));
     const FieldTable table = field_table(before, after, said);
     print_table(
         "Import System(s) from Database, then Save HPD File As: the database's s_000007.hpd",
         table);
-    print_writer_rules(fields_differing(before, expected));
+    print_writer_rules(fields_differing(without_area_records(before), expected));
+    print_area_rule(area_fields(before));
     EXPECT_EQ(after, expected) << failed_fields(expected, after, said).join('\n').toStdString();
 }
 

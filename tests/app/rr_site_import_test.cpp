@@ -153,12 +153,16 @@ const SiteShape kShapes[] = {
      {{"Harbor", {"1/Srch", "2/Srch", "3/Srch", "4/Srch"}}},
      "The web service gave no LCN for some frequencies; they were numbered in list order. "
      "Check the LCNs of the sites: Harbor."},
-    // DMR Tier 3: ch_id is the channel number; a nil or empty colour code is a search.
+    // DMR Tier 3: ch_id is the channel number; a nil or empty colour code is a search. Site
+    // numbers count within zones: two sites of one name and number are saved apart by zone.
     {"DmrTier3ChannelNumbersAndColourCodes",
      "Metro Tier 3",
      {"cc1"},
      {},
-     {{"Downtown", {"302/1", "347/Srch", "411/3"}}, {"Uptown", {"1/Srch"}}},
+     {{"Downtown", {"302/1", "347/Srch", "411/3"}},
+      {"Uptown", {"1/Srch"}},
+      {"Adams (1 Zone 2 Region 2)", {"512/2"}},
+      {"Adams (1 Zone 3 Region 3)", {"522/2"}}},
      {}},
     {"NxdnChannelNumbersAndRan",
      "Port NXDN",
@@ -182,6 +186,30 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RrSiteShapeTest, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<SiteShape>& info) {
                              return std::string(info.param.case_name);
                          });
+
+// Each site shows the zone the service gives it, after its number; a system whose replies give
+// no zone (0, empty or nil) shows none.
+TEST_F(RrSiteImportTest, TheSiteListShowsEachSitesZone) {
+    const struct {
+        const char* system;
+        const char* key;
+        const char* line;
+    } cases[] = {
+        {"Metro Tier 3", "cc1s1", "Downtown  Site: 10  Zone 1 Region 1  Channels: 03"},
+        {"Metro Tier 3", "cc1s3", "Adams  Site: 1  Zone 2 Region 2  Channels: 01"},
+        {"Metro Tier 3", "cc1s4", "Adams  Site: 1  Zone 3 Region 3  Channels: 01"},
+        {"Port NXDN", "cc1s1", "Pier  Site: 1  Channels: 02"},
+        {"State P25", "cc1s1", "Ames  Site: 310011  Channels: 02"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        pick_system(c.system);
+        const TreeNode* site = w->TV1.find(c.key);
+        ASSERT_NE(site, nullptr);
+        EXPECT_TRUE(site->text.startsWith(QString::fromLatin1(c.line) + "  "))
+            << site->text.toStdString();
+    }
+}
 
 // The window's site list tells sites of one name apart by the service's site number, and the
 // saved sites of one name take quick keys of their own.

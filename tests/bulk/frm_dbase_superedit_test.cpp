@@ -99,13 +99,15 @@ TEST_F(DatabaseWindowTest, SentinelChoiceWithoutADatabase) {
     w->Command8_Click(0);
     EXPECT_EQ(w->ListView3->topLevelItemCount(), 2);
 
-    // A state file that is not there: the system list alone, and no message.
+    // A state file that is not there: the system list alone, and the file named as the
+    // importer names it.
     prompts.clear();
     w->Combo1->setCurrentIndex(2);
     w->Combo1_Click();
     EXPECT_EQ(items(w->Combo2), QStringList{"  << Select System  >>  "});
     EXPECT_EQ(w->ListView3->topLevelItemCount(), 0);
-    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"State file not found: " + tmp_path("sentinel") + "/s_000009.hpd"});
 }
 
 // The window lists a state's systems by name, a quote at one end of a name kept.

@@ -74,13 +74,20 @@ TEST_F(SentinelDbTest, StateFileRecordsKeysAndSystemLists) {
     EXPECT_FALSE(store.open_file(QString()));
 }
 
-TEST_F(SentinelDbTest, SelectionTakesWholeSystemsAndNoFillers) {
+// The records of a system's state (AREA-0000-0001) and county (AREA-0001-0001) stay out; its
+// rectangle (AREA-0001-0002) and P25 band plan go with it.
+TEST_F(SentinelDbTest, SelectionTakesWholeSystemsAndNoFillersNorAreaRecords) {
     SentinelStore store;
     ASSERT_TRUE(store.open_file(state_file()));
+    const auto without = [](QStringList keys, const QStringList& out) {
+        for (const QString& k : out) keys.removeAll(k);
+        return keys;
+    };
     store.select_system(1);
-    EXPECT_EQ(marked(store), kFixtureKeys.mid(8, 13));
+    EXPECT_EQ(marked(store), without(kFixtureKeys.mid(8, 13), {"AREA-0001-0001"}));
     store.select_system(0);
-    EXPECT_EQ(marked(store), kFixtureKeys.mid(2, 19));
+    EXPECT_EQ(marked(store),
+              without(kFixtureKeys.mid(2, 19), {"AREA-0000-0001", "AREA-0001-0001"}));
     store.clear_marks();
     EXPECT_TRUE(marked(store).isEmpty());
     // Numbers the file does not have select nothing.
@@ -313,11 +320,12 @@ TEST_F(SentinelDbTest, ImportFileHoldsHeadersAndMarkedRecordsInFileOrder) {
     };
     store.select_system(0);
     // The state file's own comma comes back as it was, and the record of a tag the reader does
-    // not tell apart goes with its system.
-    EXPECT_EQ(import_file_bytes(store), lines(1, 2) + lines(3, 8));
+    // not tell apart (line 8) goes with its system; the system's AreaState (line 4) and
+    // AreaCounty (line 10) stay out.
+    EXPECT_EQ(import_file_bytes(store), lines(1, 2) + lines(3, 3) + lines(5, 8));
     store.clear_marks();
     store.select_system(1);
-    EXPECT_EQ(import_file_bytes(store), lines(1, 2) + lines(9, 21));
+    EXPECT_EQ(import_file_bytes(store), lines(1, 2) + lines(9, 9) + lines(11, 21));
 
     // Without the header records first, the scanner's own go first.
     SentinelStore headless;

@@ -189,7 +189,7 @@ TEST_F(SystemImporterTest, ChoosingAndBrowsingStateFiles) {
     // A state whose file is missing says so and empties the lists.
     w->Combo1->setCurrentIndex(1);
     w->Combo1_Click();
-    EXPECT_EQ(prompts.messages(), QStringList({"Error opening file: " + db + "/s_000001.hpd"}));
+    EXPECT_EQ(prompts.messages(), QStringList({"State file not found: " + db + "/s_000001.hpd"}));
     EXPECT_EQ(w->ListView3[0]->topLevelItemCount(), 0);
     EXPECT_EQ(w->ListView3[1]->topLevelItemCount(), 0);
 
@@ -270,7 +270,8 @@ TEST_F(SystemImporterTest, ImportingATrunkedSystemAddsItUnderUnsavedSystems) {
 
     const QList<QByteArray> state = read_bytes(db + "/s_000007.hpd").split('\n');
     QByteArray expected;
-    for (int line : {1, 2, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21})
+    // Line 10, the system's AreaCounty, stays out.
+    for (int line : {1, 2, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21})
         expected += state[line - 1] + '\n';
     EXPECT_EQ(read_bytes(import_file()), expected);
 

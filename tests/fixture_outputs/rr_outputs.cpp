@@ -146,6 +146,8 @@ void site(const Fields& d, const RrSite& r) {
     F(siteId);
     F(sid);
     F(siteNumber);
+    F(zoneNumber);
+    F(zoneDescr);
     F(siteDescr);
     F(siteNeighbors);
     F(siteLocation);

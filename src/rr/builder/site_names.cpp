@@ -7,6 +7,7 @@
 #include "checks/text_cleaners.h"
 #include "rr/client/rr_records.h"
 #include "rr/import/import_columns.h"
+#include "rr/import/trunk_view.h"
 
 namespace {
 
@@ -23,14 +24,19 @@ bool distinct_labels(const QStringList& labels) {
 // The labels of one name's checked rows: the first kind that tells them apart.
 QStringList group_labels(const DataList& sites, const RrRecords& rec,
                          const std::vector<int>& rows) {
-    QStringList numbers, ids, places;
+    QStringList numbers, zoned, ids, places;
     for (const int r : rows) {
-        numbers << sites.text(r, lv4::kSiteNumber).trimmed();
-        ids << (r < int(rec.rr_sites.size()) ? QString::number(rec.rr_sites[size_t(r)].siteId)
-                                             : QString());
+        const QString number = sites.text(r, lv4::kSiteNumber).trimmed();
+        const RrSite* site = r < int(rec.rr_sites.size()) ? &rec.rr_sites[size_t(r)] : nullptr;
+        const QString zone = site ? rr_site_zone(*site) : QString();
+        numbers << number;
+        // Where site numbers count within zones, one number stands in several zones.
+        zoned << (zone.isEmpty() || number.isEmpty() ? number + zone : number + u' ' + zone);
+        ids << (site ? QString::number(site->siteId) : QString());
         places << QString::number(r + 1);
     }
     if (distinct_labels(numbers)) return numbers;
+    if (distinct_labels(zoned)) return zoned;
     if (distinct_labels(ids)) return ids;
     return places;
 }

@@ -13,8 +13,9 @@ struct RrRecords;
 
 // For each row of the site list, what follows its name in the saved name: "" for a site that
 // keeps its name, " (310011)" for one of several checked sites of one name. The number is the
-// service's site number when it tells those sites apart, else the service's site id (rec's
-// rr_sites, row for row), else the row's number from 1.
+// service's site number when it tells those sites apart, else that number with the site's zone
+// (" (1 Zone 3 Region 3)"), else the service's site id (rec's rr_sites, row for row), else the
+// row's number from 1.
 std::vector<QString> site_name_suffixes(const DataList& sites, const RrRecords& rec);
 
 // The saved name: the cleaned name cut so that the suffix still fits in width characters,

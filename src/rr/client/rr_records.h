@@ -90,6 +90,10 @@ struct RrSite {
     qint32 siteId = 0;  // 32-bit: the service's ids outgrow 16 bits
     qint32 sid = 0;
     qint32 siteNumber = 0;
+    // The zone of a system whose site numbers count within zones (DMR Tier 3): 0 and "" when
+    // the reply gave none.
+    qint32 zoneNumber = 0;
+    QString zoneDescr;
     QString siteDescr, siteNeighbors, siteLocation;
     QString siteCtid;
     QString siteCt, siteModulation, siteNotes;

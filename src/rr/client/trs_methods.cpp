@@ -175,6 +175,8 @@ RrCallResult read_trs_sites(RrCall& call) {
         r.read(it, QStringLiteral("siteId"), s.siteId);
         r.read(it, QStringLiteral("sid"), s.sid);
         r.read(it, QStringLiteral("siteNumber"), s.siteNumber);
+        r.read(it, QStringLiteral("zoneNumber"), s.zoneNumber);
+        r.read(it, QStringLiteral("zoneDescr"), s.zoneDescr);
         r.read(it, QStringLiteral("siteDescr"), s.siteDescr);
         r.read(it, QStringLiteral("siteNeighbors"), s.siteNeighbors);
         r.read(it, QStringLiteral("siteLocation"), s.siteLocation);

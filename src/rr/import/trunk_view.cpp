@@ -12,12 +12,24 @@ QString rr_site_number(const RrSite& s) {
     return s.siteNumber == 0 ? QString() : QString::number(s.siteNumber);
 }
 
+QString rr_site_zone(const RrSite& s) {
+    const QString descr = s.zoneDescr.trimmed();
+    if (s.zoneNumber == 0) return descr;
+    const QString zone = QStringLiteral("Zone ") + QString::number(s.zoneNumber);
+    if (descr.isEmpty() || descr.compare(zone, Qt::CaseInsensitive) == 0) return zone;
+    // A description that names the zone itself is shown alone.
+    if (descr.startsWith(zone + u' ', Qt::CaseInsensitive)) return descr;
+    return zone + u' ' + descr;
+}
+
 QString rr_site_line(const RrSite& s) {
     const int count = qMin(int(s.siteFreqCount), int(s.siteFreqs.size()));
     QString line = s.siteDescr;
-    // Sites of one name stand in different places: their numbers tell them apart.
+    // Sites of one name stand in different places: their numbers tell them apart, and where
+    // the numbers count within zones, the zones.
     if (const QString number = rr_site_number(s); !number.isEmpty())
         line += QStringLiteral("  Site: ") + number;
+    if (const QString zone = rr_site_zone(s); !zone.isEmpty()) line += QStringLiteral("  ") + zone;
     line += QStringLiteral("  Channels: ") + QString::number(count).rightJustified(2, u'0');
     if (s.rebanded == 1) line += QStringLiteral("  / Rebanded");
     if (s.lat != 0 && s.lon != 0)

@@ -47,6 +47,8 @@ bool build_trunk_view(RrRecords& rec, const TrunkViewTarget& to, const TrunkView
 
 // The service's number of a site as the window shows it; "" when the reply gave none.
 QString rr_site_number(const RrSite& s);
+// The site's zone as the window shows it ("Zone 1 Region 1"); "" when the reply gave none.
+QString rr_site_zone(const RrSite& s);
 QString rr_site_line(const RrSite& s);
 QString rr_site_freq_line(const RrSiteFreq& f, const QString& type_name);
 QString rr_talkgroup_line(const RrTalkgroup& t, const QString& service, const QString& date);

@@ -162,13 +162,15 @@ TEST_F(SiteNumbersTest, LcnColourCodeAndRanFields) {
 
 // Several checked sites of one name are saved each under its name and number, each with its
 // own quick key; one of them alone keeps its name. The number is the service's site number
-// when it tells them apart, else its site id, else the site's row.
+// when it tells them apart, else that number with its zone, else its site id, else the site's
+// row.
 TEST_F(SiteNumbersTest, SitesOfOneNameAreSavedApart) {
     struct Case {
         QStringList numbers;  // the site numbers of the three "Ames" rows
         std::vector<qint32> ids;
         std::array<bool, 3> checked;
         QStringList names;  // of the checked "Ames" sites, in row order
+        std::vector<qint32> zones = {0, 0, 0};
     };
     const Case cases[] = {
         {{"310011", "310012", "310013"},
@@ -181,6 +183,17 @@ TEST_F(SiteNumbersTest, SitesOfOneNameAreSavedApart) {
          {true, true, false},
          {"Ames (70001)", "Ames (70002)"}},
         {{"", "", ""}, {0, 0, 0}, {true, true, true}, {"Ames (1)", "Ames (3)", "Ames (5)"}},
+        // Numbers counted within zones: the zone tells one number's sites apart.
+        {{"1", "1", "2"},
+         {70001, 70002, 70003},
+         {true, true, true},
+         {"Ames (1 Zone 1)", "Ames (1 Zone 2)", "Ames (2 Zone 1)"},
+         {1, 2, 1}},
+        {{"1", "1", "2"},
+         {70001, 70002, 70003},
+         {true, true, false},
+         {"Ames (70001)", "Ames (70002)"},
+         {4, 4, 4}},
     };
     for (const Case& c : cases) {
         reset();
@@ -194,6 +207,7 @@ TEST_F(SiteNumbersTest, SitesOfOneNameAreSavedApart) {
             if (is_ames) {
                 s.ListView4.set(r, lv4::kSiteNumber, c.numbers[ames]);
                 rr.records.rr_sites[size_t(r)].siteId = c.ids[size_t(ames)];
+                rr.records.rr_sites[size_t(r)].zoneNumber = c.zones[size_t(ames)];
                 if (c.checked[size_t(ames)]) ames_rows.push_back(r);
                 ++ames;
             }

@@ -80,10 +80,16 @@ TEST_F(ReadersTest, SiteFrequenciesTellAMissingLcnFromZero) {
     ASSERT_TRUE(rr_get_trs_sites(rr, 41002).ok());
     const RrSite& downtown = rr.records.rr_sites.at(0);
     EXPECT_EQ(downtown.siteNumber, 10);
+    EXPECT_EQ(downtown.zoneNumber, 1);
+    EXPECT_EQ(downtown.zoneDescr, "Region 1");
+    EXPECT_EQ(rr.records.rr_sites.at(3).zoneNumber, 3);
     EXPECT_EQ(downtown.siteFreqs[1].ch_id, "347");
     EXPECT_EQ(downtown.siteFreqs[1].lcn, 2);
     EXPECT_TRUE(downtown.siteFreqs[1].colorCode.isEmpty());  // nil
     EXPECT_TRUE(rr.records.rr_sites.at(1).siteFreqs[0].ch_id.isEmpty());
+    ASSERT_TRUE(rr_get_trs_sites(rr, 41003).ok());
+    EXPECT_EQ(rr.records.rr_sites.at(0).zoneNumber, 0);  // nil
+    EXPECT_TRUE(rr.records.rr_sites.at(0).zoneDescr.isEmpty());
     ASSERT_TRUE(rr_get_trs_sites(rr, 41004).ok());
     EXPECT_EQ(rr.records.rr_sites.at(0).ran, "0");
     EXPECT_EQ(rr.records.rr_sites.at(2).siteDescr, rr.records.rr_sites.at(0).siteDescr);

@@ -206,6 +206,35 @@ TEST_F(TrunkTest, TheSelectionCarriesBandPlanFleetMapAndCategories) {
     EXPECT_GT(s.ListView5.count(), 0);
 }
 
+// A site's zone follows its number; a description that already names the zone is not doubled.
+TEST(TrunkLinesTest, SiteZones) {
+    const struct {
+        int number;
+        const char* descr;
+        const char* zone;
+    } cases[] = {
+        {1, "Region 1", "Zone 1 Region 1"},
+        {2, "", "Zone 2"},
+        {3, "zone 3", "Zone 3"},
+        {4, "Zone 4 North", "Zone 4 North"},
+        {0, "North", "North"},
+        {0, " ", ""},
+        {0, "", ""},
+        {40, "Zone 4", "Zone 40 Zone 4"},
+    };
+    for (const auto& c : cases) {
+        RrSite s;
+        s.siteDescr = "Adams";
+        s.siteNumber = 1;
+        s.zoneNumber = c.number;
+        s.zoneDescr = c.descr;
+        EXPECT_EQ(rr_site_zone(s), c.zone) << c.number << c.descr;
+        const QString zone = QString::fromLatin1(c.zone);
+        EXPECT_EQ(rr_site_line(s),
+                  "Adams  Site: 1" + (zone.isEmpty() ? QString() : "  " + zone) + "  Channels: 00");
+    }
+}
+
 TEST(TrunkLinesTest, SitesFleetMapsAndFrequencies) {
     RrSite s;
     s.siteDescr = "Hill";
