@@ -8,6 +8,7 @@
 #include "card/card_files.h"
 #include "core/file_helpers.h"
 #include "listfiles/config_index.h"
+#include "listfiles/list_guard.h"
 #include "listfiles/value_maps.h"
 #include "platform/numbers.h"
 #include "platform/text_file.h"
@@ -21,6 +22,32 @@ namespace {
 
 QString on_off(bool on) {
     return on ? QStringLiteral("On") : QStringLiteral("Off");
+}
+
+// A link in the place of a card's file may lead off the card, and is never written through: it
+// is replaced by the file only on the user's yes, what it leads to staying as it is. False
+// after a No, the result saying why nothing was written.
+bool may_replace_link(CardWriteResult& result) {
+    if (!QFileInfo(result.file).isSymLink()) return true;
+    const QString end = QDir::toNativeSeparators(link_end_path(result.file));
+    if (confirm_list_write(QStringLiteral("The file \"%1\" is a link to \"%2\", not a file of the "
+                                          "card.\rReplace the link with the file? \"%2\" stays as "
+                                          "it is.")
+                               .arg(QDir::toNativeSeparators(result.file), end)))
+        return true;
+    result.ok = false;
+    result.reason = QStringLiteral("it is a link to \"%1\", which stays as it is").arg(end);
+    return false;
+}
+
+// Writes the card's file whole, replacing a link in its place (see may_replace_link).
+void write_card_bytes(CardWriteResult& result, const QByteArray& bytes) {
+    if (!may_replace_link(result)) return;
+    FileWriteError error;
+    if (write_kept_files({{result.file, bytes, false}}, &error) != 1) {
+        result.ok = false;
+        result.reason = error.text;
+    }
 }
 
 }  // namespace
@@ -257,11 +284,7 @@ CardWriteResult write_card_index(const QString& path, const QStringList& lines) 
     }
     // Staged beside the index as a list file is ("<file>.<word>.saving", locked while the
     // write runs), so that the card window's reading tells what a write cut short left there.
-    FileWriteError error;
-    if (write_kept_files({{path, text_lines_bytes(lines)}}, &error) != 1) {
-        result.ok = false;
-        result.reason = error.text;
-    }
+    write_card_bytes(result, text_lines_bytes(lines));
     sync_folder(folder);
     return result;
 }
@@ -279,11 +302,7 @@ CardWriteResult backup_card_index(const QString& card_folder) {
     }
     const auto& bytes = read.bytes;
     if (!bytes) return result;
-    FileWriteError error;
-    if (!write_file_bytes(FileKind::Kept, result.file, *bytes, &error)) {
-        result.ok = false;
-        result.reason = error.text;
-    }
+    write_card_bytes(result, *bytes);
     sync_folder(favorites_folder(card_folder));
     return result;
 }

@@ -34,6 +34,9 @@ struct CardSession {
     CardLocator* locator = nullptr;
     // The date and time of run and backup stamps; empty: the computer's clock.
     std::function<QDateTime()> clock;
+    // The program holds a card's index lock (CardWriteLock): a write inside another, a card
+    // window's or a list save's, takes it no second time.
+    bool write_lock_held = false;
 };
 
 // The volume root chosen with "Choose Card Folder...": this session's, else the one an earlier

@@ -43,6 +43,20 @@ CardWriteLock::CardWriteLock(CardWriteLock&& other) noexcept
     other.held_here_ = nullptr;
 }
 
+SaveLock card_save_lock(bool& held_here, const QString& path,
+                        const std::function<void(const QString& status)>& while_waiting) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (held_here || QFileInfo(folder).fileName().compare(QStringLiteral("favorites_lists"),
+                                                          Qt::CaseInsensitive) != 0)
+        return {};
+    std::function<void()> waiting;
+    if (while_waiting)
+        waiting = [while_waiting, text = card_wait_text(folder)] { while_waiting(text); };
+    CardWriteLock lock(held_here, folder, waiting);
+    if (lock.refused()) return {{}, folder};
+    return {std::make_shared<CardWriteLock>(std::move(lock)), {}};
+}
+
 QString card_wait_text(const QString& list_folder) {
     return QStringLiteral("Waiting for another program to finish writing the card \"%1\"...")
         .arg(QDir::toNativeSeparators(list_folder));

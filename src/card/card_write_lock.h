@@ -7,20 +7,25 @@
 // by every write, the folder stays. A card window's reading takes it too, without waiting, to
 // tell the leftovers of a write cut short from the files of a write still under way.
 //
-// Within one window the lock is held once: a write that runs inside another (the index
-// rewritten at the end of a Write All) finds it held by the window and takes nothing.
+// Within one program the lock is held once: a write that runs inside another (the index
+// rewritten at the end of a Write All, a list saved inside an index write) finds it held and
+// takes nothing. A save of a list file from the File menu onto a card takes it too
+// (card_save_lock), so that it and another program's Write All come one after the other.
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
+#include "listfiles/list_file_state.h"
+
 class FileLock;
 
 class CardWriteLock {
   public:
     // Waits up to list_lock_wait_ms() while another program holds the card's index; held_here
-    // is the window's own mark of holding it, set while this object holds it. while_waiting,
+    // is the program's own mark of holding it (CardSession::write_lock_held), set while this
+    // object holds it. while_waiting,
     // when given, is called now and then while the wait lasts (the window draws itself).
     CardWriteLock(bool& held_here, const QString& list_folder,
                   const std::function<void()>& while_waiting = {});
@@ -43,6 +48,13 @@ class CardWriteLock {
     std::unique_ptr<FileLock> lock_;
     bool refused_ = false;
 };
+
+// The card's lock for a save of the list file at path (ListFileHooks::card_lock): taken when
+// the file lies in a card's list folder ("favorites_lists" in any letter case) and held_here
+// says this program does not hold it already; while_waiting is given the status to show while
+// another program's write of the card lasts.
+SaveLock card_save_lock(bool& held_here, const QString& path,
+                        const std::function<void(const QString& status)>& while_waiting);
 
 // What the status says while a write waits for another program's write of the card.
 QString card_wait_text(const QString& list_folder);

@@ -57,8 +57,9 @@ bool CardListGrid::number_taken(int number, const QString& file) const {
     return watch_.number_taken(const_cast<CardListGrid*>(this), number, file);
 }
 
-bool CardListGrid::may_overwrite(const QString& list_folder, const QString& file, bool* asked) {
-    return watch_.may_overwrite(list_folder, file, asked);
+bool CardListGrid::may_overwrite(const QString& list_folder, const QString& file,
+                                 const QString& list_name, bool* asked) {
+    return watch_.may_overwrite(list_folder, file, list_name, asked);
 }
 
 void CardListGrid::wrote_file(const QString& list_folder, const QString& file) {

@@ -40,7 +40,8 @@ class CardListGrid : public QTreeWidget {
         watch_.catch_up(this, now, list_folder, shape, index_path);
     }
     bool number_taken(int number, const QString& file) const;
-    bool may_overwrite(const QString& list_folder, const QString& file, bool* asked = nullptr);
+    bool may_overwrite(const QString& list_folder, const QString& file, const QString& list_name,
+                       bool* asked = nullptr);
     void wrote_file(const QString& list_folder, const QString& file);
     void wrote_index();
 

@@ -124,12 +124,24 @@ bool CardWatch::number_taken(QTreeWidget* list, int number, const QString& file)
            find_listitem_index(list, card_list_key(number)) > 0;
 }
 
-bool CardWatch::may_overwrite(const QString& list_folder, const QString& file, bool* asked) {
+QString card_list_written_question(const QString& list_name, const QString& path) {
+    const QString written =
+        list_name.isEmpty()
+            ? QStringLiteral("the list file \"%1\"").arg(QDir::toNativeSeparators(path))
+            : QStringLiteral("a list named \"%1\"").arg(list_name);
+    return QStringLiteral(
+               "Another program wrote %1 on this card since it was read here. "
+               "Replace it?")
+        .arg(written);
+}
+
+bool CardWatch::may_overwrite(const QString& list_folder, const QString& file,
+                              const QString& list_name, bool* asked) {
     if (asked) *asked = false;
     if (!changed_since_reading(reading_, list_folder, file)) return true;
     if (asked) *asked = true;
-    return confirm_list_write(
-        changed_on_disk_question(find_entry_nocase(list_folder, file, EntryKind::File)));
+    return confirm_list_write(card_list_written_question(
+        list_name, find_entry_nocase(list_folder, file, EntryKind::File)));
 }
 
 void CardWatch::wrote_file(const QString& list_folder, const QString& file) {

@@ -25,6 +25,11 @@ QString unindexed_files_text(const QStringList& files, const QString& index_name
 MsgAnswer ask_about_unindexed_files(const QStringList& files, const QString& index_name);
 QString remove_unindexed_files(const QString& list_folder, const QStringList& files);
 
+// What a card window asks before it replaces a list file another program wrote since the
+// window read the card: the list by its name on the card (list_name), or by its file (path)
+// where no index line names one.
+QString card_list_written_question(const QString& list_name, const QString& path);
+
 class CardWatch {
   public:
     // The list shows the card's index as just read from the card whose list folder is given.
@@ -52,9 +57,10 @@ class CardWatch {
     bool number_taken(QTreeWidget* list, int number, const QString& file) const;
 
     // Whether the window may replace the list file: it is as the reading saw it, or the user
-    // said yes to the question asked before a file changed on disk is overwritten (asked tells
-    // whether the question was put).
-    bool may_overwrite(const QString& list_folder, const QString& file, bool* asked = nullptr);
+    // said yes to the question (card_list_written_question) that names list_name, the card's
+    // list there as its index names it (asked tells whether the question was put).
+    bool may_overwrite(const QString& list_folder, const QString& file, const QString& list_name,
+                       bool* asked = nullptr);
 
     // The window wrote the list file, or the index from the list: what it wrote is what it saw.
     void wrote_file(const QString& list_folder, const QString& file);

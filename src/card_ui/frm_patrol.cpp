@@ -277,7 +277,7 @@ void frm_patrol::Command6_Click(int index) {
                 return;
             // The backup and the index after it are written under the card's index lock.
             const QString list_folder = favorites_folder(card_folder);
-            const CardWriteLock lock(card_lock_held_, list_folder);
+            const CardWriteLock lock(sessions_.card.write_lock_held, list_folder);
             if (lock.refused()) return Picture3->tell(card_busy_report(list_folder));
             // Without its backup the old index is not given up.
             const CardWriteResult backup = backup_card_index(card_folder);

@@ -185,8 +185,5 @@ class frm_patrol : public QDialog {
     void run_closing_steps();
 
     CardSessions sessions_;
-    // The window holds the card's index lock (CardWriteLock): a write inside another takes
-    // it no second time.
-    bool card_lock_held_ = false;
     bool closing_done_ = false;
 };

@@ -248,8 +248,9 @@ void frm_patrol2::load_fav_list() {
     const HpCardIndex index = read_hp_card_index(card_folder);
     QStringList named = index.passed_over;
     for (const HpCardListRow& row : index.rows) named << row.column(HpCardColumn::kFile);
-    const QStringList cleared = clear_cut_writes_unless_busy(
-        card_lock_held_, favorites_folder(card_folder), named, is_hp_numbered_list_file);
+    const QStringList cleared =
+        clear_cut_writes_unless_busy(sessions_.card.write_lock_held, favorites_folder(card_folder),
+                                     named, is_hp_numbered_list_file);
     for (const HpCardListRow& row : index.rows) {
         add_listitem(ListView1, row.key, row.columns);
         const int number = row.column(HpCardColumn::kIndex).toInt();
@@ -290,7 +291,7 @@ bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path
         return index;
     };
     const CardStepReport r =
-        write_index_from_rows(card_lock_held_, index_path,
+        write_index_from_rows(sessions_.card.write_lock_held, index_path,
                               {[this] { return index_now(catch_up_with_card()); }, rows, list});
     card_panel->tell(r);
     if (r.ok) ListView1->wrote_index();
@@ -326,7 +327,7 @@ void frm_patrol2::Command1_Click() {
         }
         // A new number is taken under the card's index lock, held until the list and the index
         // naming it are written, from the card as it is once the lock is held.
-        lock.emplace(card_lock_held_, folder);
+        lock.emplace(sessions_.card.write_lock_held, folder);
         if (lock->refused()) return card_panel->tell(card_busy_report(folder));
         catch_up_with_card();
         const auto free = free_list_number([this](int n) { return card_number_taken(n); });
@@ -340,7 +341,9 @@ void frm_patrol2::Command1_Click() {
     }
     const QString file = hp_list_file_name(number);
     bool asked = false;
-    if (!ListView1->may_overwrite(folder, file, &asked)) return;
+    const QTreeWidgetItem* card_row = ListView1->row_of(number);
+    const QString card_name = card_row ? card_row->text(HpCardColumn::kName) : QString();
+    if (!ListView1->may_overwrite(folder, file, card_name, &asked)) return;
     if (const CardStepReport made = make_list_folder(folder); !made.ok)
         return card_panel->tell(made);
     set_status(QStringLiteral("PLEASE WAIT - shaving file"));

@@ -149,8 +149,6 @@ class frm_patrol2 : public QDialog {
     void find_orphans();
 
     CardSessions sessions_;
-    // The window holds the card's index lock (CardWriteLock).
-    bool card_lock_held_ = false;
     bool load_cursor_ = false;
     bool closing_done_ = false;
 };

@@ -285,7 +285,8 @@ void frm_patrol::command13_Click() {
     const QString file = new_list_file_name(target->number);
     const QString list_path = card_list_path(card_folder, file);
     bool asked = false;
-    if (!ListView1->may_overwrite(favorites_folder(card_folder), file, &asked)) return;
+    const QString card_name = target->row ? target->row->text(CardColumn::kName) : QString();
+    if (!ListView1->may_overwrite(favorites_folder(card_folder), file, card_name, &asked)) return;
 
     Command13->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTreeWidget>
 
+#include "card/card_locator.h"
 #include "card/card_transfer.h"
 #include "card/card_transfer_step.h"
 #include "card/card_write_lock.h"
@@ -31,8 +32,9 @@ void frm_patrol::Command3_Click() {
     QStringList named;
     for (const CardListRow& row : index.rows) named << row.column(CardColumn::kFile);
     for (const PassedOverLine& p : index.passed_over) named << p.file;
-    const QStringList cleared = clear_cut_writes_unless_busy(
-        card_lock_held_, favorites_folder(card_folder), named, is_numbered_list_file, card_folder);
+    const QStringList cleared =
+        clear_cut_writes_unless_busy(sessions_.card.write_lock_held, favorites_folder(card_folder),
+                                     named, is_numbered_list_file, card_folder);
     for (const CardListRow& row : index.rows) {
         mark_incomplete(add_card_item(ListView1, row),
                         incomplete_card_file(sessions_.list.lists,
@@ -113,7 +115,7 @@ bool frm_patrol::save_favie(const QString& index_path) {
         return index;
     };
     const CardStepReport r =
-        write_index_from_rows(card_lock_held_, index_path,
+        write_index_from_rows(sessions_.card.write_lock_held, index_path,
                               {[this] { return index_now(catch_up_with_card()); }, rows, {}});
     if (busy_cursor) QApplication::restoreOverrideCursor();
     Picture3->tell(r);

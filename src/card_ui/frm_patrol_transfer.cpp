@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <optional>
 
+#include "card/card_locator.h"
 #include "card/card_transfer.h"
 #include "card/card_transfer_step.h"
 #include "card/card_write_lock.h"
@@ -111,7 +112,7 @@ std::optional<NewListFile> claim_for_upload(frm_patrol& w, ListSession& list, Up
         list.document(), w.card_folder, name, run.spent,
         [&w](int n) { return w.card_number_taken(n); },
         [&w, &folder](const QString& file, bool* asked) {
-            return w.ListView1->may_overwrite(folder, file, asked);
+            return w.ListView1->may_overwrite(folder, file, QString(), asked);
         });
     if (!claim.failure.isEmpty()) run.failures << claim.failure;
     return claim.file;
@@ -145,7 +146,9 @@ bool write_upload(frm_patrol& w, ListSession& list, QTreeWidgetItem* upload, Upl
         target.asked = claimed->asked;
     } else {
         target.file = matches.last()->text(CardColumn::kFile);
-        if (!w.ListView1->may_overwrite(folder, target.file, &target.asked)) return true;
+        if (!w.ListView1->may_overwrite(folder, target.file,
+                                        matches.last()->text(CardColumn::kName), &target.asked))
+            return true;
         target.path = card_list_path(w.card_folder, target.file);
     }
     const UploadWrite written =
@@ -251,11 +254,12 @@ void frm_patrol::write_lists() {
         BusyButtons busy(this);
         // The window is drawn while it waits, but runs no events: a timer of its own (the
         // detection's, which reads the card) must not run in the middle of its write.
-        lock.emplace(card_lock_held_, folder, [this, folder, told = false]() mutable {
-            if (!told) set_status(card_wait_text(folder));
-            told = true;
-            repaint();
-        });
+        lock.emplace(sessions_.card.write_lock_held, folder,
+                     [this, folder, told = false]() mutable {
+                         if (!told) set_status(card_wait_text(folder));
+                         told = true;
+                         repaint();
+                     });
     }
     if (lock->refused()) return Picture3->tell(card_busy_report(folder));
     UploadRun run;

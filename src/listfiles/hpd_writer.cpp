@@ -120,30 +120,69 @@ WriteResult failed(const FileWriteError& error, const QString& list, const QList
 // window is drawn meanwhile.
 constexpr int kLockWaitMs = 1500;
 
-// What the window does while a save waits for the file's lock: says once what it waits for,
-// and keeps itself drawn.
-std::function<void()> lock_waiter(ListFileSink* sink, const QString& target) {
+// What the window does while a save waits for a lock: says once what it waits for, and keeps
+// itself drawn.
+std::function<void(const QString&)> status_waiter(ListFileSink* sink) {
     if (!sink) return {};
-    return [sink, target, told = false]() mutable {
-        if (!told)
-            sink->show_status(
-                QStringLiteral("Waiting for another program to finish saving \"%1\"...")
-                    .arg(shown(target)));
+    return [sink, told = false](const QString& status) mutable {
+        if (!told) sink->show_status(status);
         told = true;
         sink->yield_events();
     };
 }
 
-WriteResult locked(const QString& target, const QString& list_name) {
+std::function<void()> lock_waiter(ListFileSink* sink, const QString& target) {
+    std::function<void(const QString&)> waiter = status_waiter(sink);
+    if (!waiter) return {};
+    const QString status =
+        QStringLiteral("Waiting for another program to finish saving \"%1\"...").arg(shown(target));
+    return [waiter, status]() mutable { waiter(status); };
+}
+
+// Another program held what the save waited for (held: what it did, in a sentence) past the
+// wait.
+WriteResult locked(const QString& held, const QString& list_name) {
     WriteResult r;
     r.status = WriteResult::Status::Failed;
-    r.message = QStringLiteral(
-                    "The file \"%1\" is being saved by another program.\rThe favorites "
-                    "list \"%2\" was not saved; the file is as that program leaves it. "
-                    "Save again once it is done.")
-                    .arg(shown(target), list_name);
+    r.message = held + QStringLiteral(
+                           "\rThe favorites list \"%1\" was not saved; the file is as that "
+                           "program leaves it. Save again once it is done.")
+                           .arg(list_name);
     r.error = QStringLiteral("locked");
     return r;
+}
+
+// The card's lock, for a file inside a card's list folder (ListFileHooks::card_lock).
+SaveLock card_lock(const ListWriteState& state, const QString& target) {
+    const auto& hook = state.files.hooks.card_lock;
+    return hook ? hook(target, status_waiter(state.sink)) : SaveLock{};
+}
+
+// What a save holds from the comparison with what was read until the new files are in place:
+// another instance saving this file meanwhile waits for it, then finds this one's file and
+// asks. The wait is short and lets the window draw; a program that holds the file longer is
+// named to the user instead. A file on a card is held by the card's lock first, in the order
+// the card windows' writes take the two: a save that meets another program's Write All of the
+// card waits for all of it, and a Write All that meets the save finds its file.
+struct WriteHold {
+    SaveLock card;
+    std::optional<FileLock> file;
+};
+
+// Takes both; what the save ends in when another program kept one past the wait.
+std::optional<WriteResult> take_hold(WriteHold& hold, const ListWriteState& state,
+                                     const QString& target, const QString& list_name) {
+    hold.card = card_lock(state, target);
+    if (!hold.card.busy.isEmpty())
+        return locked(QStringLiteral("The card \"%1\" is being written by another program.")
+                          .arg(shown(hold.card.busy)),
+                      list_name);
+    hold.file.emplace(target, kLockWaitMs, lock_waiter(state.sink, target));
+    if (hold.file->timed_out())
+        return locked(
+            QStringLiteral("The file \"%1\" is being saved by another program.").arg(shown(target)),
+            list_name);
+    return std::nullopt;
 }
 
 WriteResult busy() {
@@ -233,13 +272,9 @@ WriteResult write_list_file(const QString& path, NodeTree& tree, const WriteOpti
     result.status = WriteResult::Status::Failed;
     if (std::optional<WriteResult> not_built = unbuilt(list)) return *not_built;
 
-    // Held from the comparison with what was read until the new files are in place: another
-    // instance saving this file meanwhile waits here, then finds this one's file and asks.
-    // The wait is short and lets the window draw; a program that holds the file longer is
-    // named to the user instead.
     const QString list_name = list_shown(table, entry, target);
-    const FileLock lock(target, kLockWaitMs, lock_waiter(state.sink, target));
-    if (lock.timed_out()) return locked(target, list_name);
+    WriteHold hold;
+    if (std::optional<WriteResult> held = take_hold(hold, state, target, list_name)) return *held;
     if (std::optional<WriteResult> stop = stopped_by(
             check_list_write(table, state.files, state.systems, written), options.confirmed))
         return *stop;

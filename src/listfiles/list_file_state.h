@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/hook_slots.h"
@@ -12,11 +13,30 @@
 class FlexGrid;
 class ListFileSink;
 
-// What the list-file operations need of windows above them; an unset hook does nothing.
+// What a save holds besides its file's own lock, from the comparison with what was read until
+// its files are in place (ListFileHooks::card_lock).
+struct SaveLock {
+    std::shared_ptr<void> held;  // let go with its last copy; none when nothing was taken
+    // Not empty: another program kept the lock past the wait, and nothing may be written; the
+    // folder it holds.
+    QString busy;
+};
+
+// What the list-file operations need of libraries above them; an unset hook does nothing.
 struct ListFileHooks {
     std::function<void(FlexGrid&)> band_rows;  // g_band_rows without renumbering
+    // A save of a file inside a card's list folder holds the card's lock as the card windows'
+    // own writes do, so that a save and another program's Write All onto the card come one
+    // after the other and the second finds the first one's file. The card answers: nothing to
+    // hold for a file of no card, or while this program holds that lock already (a card
+    // window's write). while_waiting(status) is called now and then while the wait lasts.
+    std::function<SaveLock(const QString& path,
+                           const std::function<void(const QString& status)>& while_waiting)>
+        card_lock;
 
-    std::vector<HookSlot> slots() const { return {ZORM_HOOK_SLOT(band_rows)}; }
+    std::vector<HookSlot> slots() const {
+        return {ZORM_HOOK_SLOT(band_rows), ZORM_HOOK_SLOT(card_lock)};
+    }
 };
 
 // The header values of a list file as read, for lists whose file is not of our format.

@@ -21,6 +21,14 @@ int title_bar_width(const QWidget& w, const QString& title) {
     return m.horizontalAdvance(title) + 4 * (m.height() + 8);
 }
 
+// The program parts the lines of a message with CR, as its files do; a label breaks a line only
+// at LF, and would run each line into the next ("No space left on device59 more ...").
+QString shown_lines(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 class QtPrompter final : public Prompter {
   public:
     QPointer<QWidget> owner;
@@ -36,7 +44,9 @@ class QtPrompter final : public Prompter {
     MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon,
                       const QString& title) override {
         QMessageBox box(parent());
-        box.setText(text);
+        // A message is never markup: a name with "<" in it is shown as it is.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(shown_lines(text));
         box.setWindowTitle(title);
         switch (icon) {
             case MsgIcon::None:

@@ -106,7 +106,7 @@ TEST_F(CardListGridTest, ANumberIsTakenByARowOrByAFileOfTheCardAsLastRead) {
     // What the window writes itself it may write again without a question.
     put_list(folder, "f_000003.hpd");
     grid.wrote_file(lists(folder), "f_000003.hpd");
-    EXPECT_TRUE(grid.may_overwrite(lists(folder), "f_000003.hpd"));
+    EXPECT_TRUE(grid.may_overwrite(lists(folder), "f_000003.hpd", "Three"));
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 

@@ -74,9 +74,11 @@ class CardRereadingTest : public PatrolTest {
     void append_index_line(const QString& index, const QByteArray& line) {
         write_bytes(index, read_bytes(index) + line + "\r\n");
     }
-    static QString changed_question(const QString& path) {
-        return "The file \"" + path +
-               "\" was changed on disk since it was opened or saved here.\rOverwrite it?";
+    // The question before a list another program wrote since the reading is replaced, naming
+    // the list as the card's index does.
+    static QString written_question(const QString& list_name) {
+        return "Another program wrote a list named \"" + list_name +
+               "\" on this card since it was read here. Replace it?";
     }
 
     std::unique_ptr<frm_patrol> w1;
@@ -175,12 +177,13 @@ TEST_F(CardRereadingTest, EveryWriteKeepsWhatTheCardGainedSinceItWasRead) {
         EXPECT_TRUE(QFileInfo::exists(list_folder(c.other_edition) + "/" +
                                       c.written_entry.section('=', 1)));
         for (const QString& m : prompts.messages())
-            EXPECT_FALSE(m.contains("was changed on disk")) << m.toStdString();
+            EXPECT_FALSE(m.contains("was changed on disk") || m.contains("Another program wrote"))
+                << m.toStdString();
     }
 }
 
 // A list the window would replace was rewritten on the card since the window read it: the
-// question the File menu asks before it overwrites a changed file, and No keeps the card's list.
+// question says another program wrote the list of that name, and No keeps the card's list.
 TEST_F(CardRereadingTest, AListChangedOnTheCardIsReplacedOnlyOnYes) {
     struct Case {
         const char* what;
@@ -220,7 +223,7 @@ TEST_F(CardRereadingTest, AListChangedOnTheCardIsReplacedOnlyOnYes) {
 
             c.write();
 
-            EXPECT_EQ(prompts.messages().count(changed_question(path)), 1)
+            EXPECT_EQ(prompts.messages().count(written_question("Two")), 1)
                 << prompts.messages().join("|").toStdString();
             if (answer == MsgAnswer::No)
                 EXPECT_EQ(read_bytes(path), theirs);
@@ -254,7 +257,7 @@ TEST_F(CardRereadingTest, AChangeOfTheListFileNodeAloneAsksNothing) {
             } else {
                 w1->command10_Click(4);
             }
-            EXPECT_EQ(prompts.messages().count(changed_question(path)), c.bytes_changed ? 1 : 0)
+            EXPECT_EQ(prompts.messages().count(written_question("Two")), c.bytes_changed ? 1 : 0)
                 << prompts.messages().join("|").toStdString();
             EXPECT_TRUE(read_bytes(path).contains("City Police"));
             prompts.clear();
@@ -372,7 +375,7 @@ TEST_F(CardRereadingTest, EachWriteTakesItsNumberAgainstTheCardAsItIsThen) {
     write_bytes(two, "rewritten by the scanner");
     bool gained = false;
     prompts.while_open = [&](const QString& text) {
-        if (gained || !text.contains("was changed on disk")) return;
+        if (gained || !text.contains("Another program wrote")) return;
         gained = true;
         write_bytes(lists(folder) + "/f_000003.hpd", kGained);
         append_index_line(card_index_path(folder),
@@ -383,7 +386,7 @@ TEST_F(CardRereadingTest, EachWriteTakesItsNumberAgainstTheCardAsItIsThen) {
     w1->command10_Click(4);
 
     EXPECT_TRUE(gained);
-    EXPECT_EQ(prompts.messages(), QStringList({changed_question(two)}));
+    EXPECT_EQ(prompts.messages(), QStringList({written_question("Two")}));
     EXPECT_EQ(read_bytes(lists(folder) + "/f_000003.hpd"), kGained);
     EXPECT_TRUE(read_bytes(two).contains("City Police"));
     EXPECT_EQ(index_entries(false),

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -48,6 +49,47 @@ TEST_F(QtPrompterTest, AMessageBoxIsWideEnoughForItsTitle) {
         const QFontMetrics m(bold);
         // The title, and the icon and three buttons of the bar, each at least a line high.
         EXPECT_GE(width, m.horizontalAdvance(shown_title) + 4 * m.height());
+    }
+}
+
+// The program parts a message's lines with CR (and CR LF): each is a line of the box, never run
+// into the next, and a text with "<" in it is shown as it is, not read as markup.
+TEST_F(QtPrompterTest, EachLineOfAMessageIsALineOfTheBox) {
+    set_prompter(&qt_prompter());
+    const struct {
+        const char* text;
+        const char* shown;
+        int lines;
+    } cases[] = {
+        {"There was an error saving this file: /small/A.qxf / No space left on device.\r"
+         "59 more systems were not saved.",
+         "There was an error saving this file: /small/A.qxf / No space left on device.\n"
+         "59 more systems were not saved.",
+         2},
+        {"county.mem: not everything was imported.\r\nline without its system: 1\r\nLines: 2",
+         "county.mem: not everything was imported.\nline without its system: 1\nLines: 2", 3},
+        {"The list \"<b>Fire</b>\" was saved.", "The list \"<b>Fire</b>\" was saved.", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        int height = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                text = label->text();
+                format = label->textFormat();
+                height = label->sizeHint().height();
+            }
+            box->done(QMessageBox::Ok);
+        });
+        msg_box(QString::fromUtf8(c.text));
+        EXPECT_EQ(text, QString::fromUtf8(c.shown));
+        EXPECT_EQ(format, Qt::PlainText);
+        const QFontMetrics m(QApplication::font());
+        EXPECT_GE(height, c.lines * m.lineSpacing());
     }
 }
 
