@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QHashFunctions>
+#include <algorithm>
 #include <array>
 
 #include "card/card_files.h"
@@ -45,6 +46,8 @@ const char* key_prefix(SentinelKind kind) {
             return "BPP2-";
         case SentinelKind::Area:
             return "AREA-";
+        case SentinelKind::Other:
+            return "OTHR-";
     }
     return "";
 }
@@ -112,6 +115,17 @@ Tag tag_of(QByteArrayView line) {
     return Tag::Other;
 }
 
+// A line of a tag of the database's spelling (letters, digits, "-" and "_") and a field after
+// it: a record, though of a tag the reader does not tell apart.
+bool is_record_line(QByteArrayView line) {
+    const qsizetype tab = line.indexOf('\t');
+    if (tab <= 0) return false;
+    return std::all_of(line.begin(), line.begin() + tab, [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '_';
+    });
+}
+
 // The counters that number the records while a file is read.
 struct Counters {
     int system = -1;
@@ -120,8 +134,8 @@ struct Counters {
     int site = 0;
     int site_freq = 0;
     int filler = 0;
-    int area = 0;  // area and rectangle records of the current system
-    SentinelKey last{SentinelKind::Filler, 0, 0, 0};
+    int area = 0;   // area and rectangle records of the current system
+    int other = 0;  // records of other tags of the current system
 
     SentinelKey filler_key() { return {SentinelKind::Filler, 0, ++filler, 0}; }
 
@@ -131,7 +145,7 @@ struct Counters {
             case Tag::Conventional:
             case Tag::Trunk:
                 ++system;
-                group = channel = area = 0;
+                group = channel = area = other = 0;
                 if (tag == Tag::Trunk) site = site_freq = 0;
                 k = {tag == Tag::Trunk ? SentinelKind::TrunkSystem : SentinelKind::ConvSystem,
                      system, 0, 0};
@@ -176,12 +190,13 @@ struct Counters {
                                 : filler_key();
                 break;
             case Tag::Other:
-                // Before any system a filler under the current number; after one, the key
-                // just formed, which is already taken: the line is not kept.
-                k = system < 0 ? SentinelKey{SentinelKind::Filler, 0, filler, 0} : last;
+                // Before any system a filler under the current number, which is taken: the
+                // line is not kept. After one, a record of the system (its unit IDs, its
+                // departments' quick keys, a tag of a later database), imported with it.
+                k = system < 0 ? SentinelKey{SentinelKind::Filler, 0, filler, 0}
+                               : SentinelKey{SentinelKind::Other, system, ++other, 0};
                 break;
         }
-        last = k;
         return k;
     }
 };
@@ -287,6 +302,8 @@ void SentinelStore::read_bytes(const QByteArray& bytes) {
         more = reader.next(ahead);
         ++number;
         const Tag tag = tag_of(line);
+        // A line of no record within a system is no part of it.
+        if (tag == Tag::Other && counters.system >= 0 && !is_record_line(line)) continue;
         const SentinelKey key = counters.next(tag);
         if (!more && ends_open) {
             if (QString issue = short_state_record(line); !issue.isEmpty()) {

@@ -31,6 +31,7 @@ enum class SentinelKind : quint8 {
     SiteFreq,     // "TFRE-" s "-" t "-" f
     P25BandPlan,  // "BPP2-" s "-" t
     Area,         // "AREA-" s "-" n: "AreaState", "AreaCounty", "Rectangle" of a system
+    Other,        // "OTHR-" s "-" n: a record of another tag in a system ("UnitIds", ...)
 };
 
 // A record's key as numbers; its text is made only where it is shown.

@@ -1,11 +1,14 @@
 #include "checks/entered_rows.h"
 
 #include "checks/cell_check.h"
+#include "checks/frequency_check.h"
 #include "checks/squelch_cells.h"
+#include "core/frequency.h"
 #include "core/list_settings.h"
 #include "platform/flex_grid.h"
 #include "vocabulary/column_table.h"
 #include "vocabulary/option_lists.h"
+#include "vocabulary/service_types.h"
 #include "vocabulary/squelch_entry.h"
 
 namespace {
@@ -35,6 +38,16 @@ QString enter_code(FlexGrid& grid, int row, const EnteredValue& v) {
     return QString();
 }
 
+// Whether the frequency kept of text is another than text reads as: the band's limits (or the
+// raster, where it applies) moved it.
+bool frequency_moved(const QString& text, const QString& kept, const ListSettings& p) {
+    QString read = text.trimmed();
+    check_frequency(read, p);  // leaves the text as read, before the limits
+    const std::optional<Frequency> was = Frequency::from_mhz_text(read);
+    const std::optional<Frequency> is = Frequency::from_mhz_text(kept);
+    return was && is && was->hz() != is->hz();
+}
+
 }  // namespace
 
 std::optional<QString> entered_cell_value(const QString& header, const QString& text,
@@ -52,6 +65,16 @@ std::optional<QString> entered_cell_value(const QString& header, const QString& 
             return one_of(choices, t);
         }
         case ColumnKind::List: {
+            // The grid shows a service type without a name by its number, as the list file
+            // holds it; a spreadsheet may give the number of a named one as well.
+            if (column.grid_rule == GridRule::ServiceType) {
+                bool number = false;
+                const int n = t.toInt(&number);
+                if (number && n >= 0 && n <= kServiceTypeLast) {
+                    const QString name = service_types().value(n);
+                    return name.isEmpty() ? QString::number(n) : name;
+                }
+            }
             QStringList entries;
             for (const OptionItem& item : option_list_items(header, 0)) entries << item.text;
             if (!entries.isEmpty()) return one_of(entries, t);
@@ -60,6 +83,9 @@ std::optional<QString> entered_cell_value(const QString& header, const QString& 
         default:
             break;
     }
+    // The grid shows a channel without a number tag as the list file holds it.
+    if (column.check == CellCheck::NumberTag && t.compare(u"Off", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Off");
     return check_cell_value(header, t, p);
 }
 
@@ -87,6 +113,10 @@ RowsEntered enter_rows(FlexGrid& grid, int first_row, const std::vector<EnteredR
         if (row >= grid.Rows()) grid.setRows(row + 1);
         for (int c = 1; c < grid.Cols(); ++c) grid.setTextMatrix(row, c, QString());
         grid.setTextMatrix(row, 1, *key_value);
+        if (column_spec(key_header).check == CellCheck::Frequency &&
+            frequency_moved(key->text, *key_value, p))
+            out.not_kept << not_kept_line(source.source, key_header, key->text,
+                                          QStringLiteral("entered as ") + *key_value);
         show_new_row_defaults(grid, row, p);
         // The grid's column order: a code is read under the mode its row was given.
         for (int c = 2; c < grid.Cols(); ++c) {

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "browser/browser_sessions.h"
 #include "browser/browser_state.h"
@@ -193,7 +194,13 @@ bool frm_mdi_editor::select_tab(const QString& key) {
 }
 
 bool frm_mdi_editor::show_department(int group) {
-    return select_tab(tab_key_for(group));
+    // The tab may be current already for the department of that number of the system shown
+    // before: it is selected all the same.
+    QString& shown = sessions_.shell.current_group_key;
+    const QString was = std::exchange(shown, QString());
+    if (select_tab(tab_key_for(group))) return true;
+    shown = was;
+    return false;
 }
 
 void frm_mdi_editor::TabStrip1_Click() {

@@ -174,7 +174,9 @@ MapperRead read_mapper_lines(QByteArrayView bytes, int line_limit) {
         if (is_break(c)) {
             const bool crlf = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
             if (in_quotes && quoted_cell_goes_on(text, crlf ? i + 1 : i, close_at)) {
+                // A list's names hold no line break: the cell's goes on after a blank.
                 line += u' ';
+                out.blanked_lines.push_back(file_line);
             } else {
                 in_quotes = false;
                 field_start = true;

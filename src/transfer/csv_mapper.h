@@ -25,6 +25,7 @@ struct MapperRead {
     bool too_large = false;          // the line after the limit was reached
     qsizetype dropped = 0;           // characters left out
     std::vector<int> dropped_lines;  // the file's lines (from 1, blank ones counted) that lost one
+    std::vector<int> blanked_lines;  // the file's lines whose break inside a cell became a blank
 };
 // A file's text: UTF-8 after its byte-order mark or wherever its bytes are valid UTF-8 with
 // one above 0x7F (what Linux spreadsheets write), UTF-16 after its mark, else Windows-1252.

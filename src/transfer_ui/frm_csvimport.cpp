@@ -298,6 +298,8 @@ void frm_csvimport::open_file(const QString& path) {
     refresh_import_fields();
     ImportReport report;
     for (int line : read.dropped_lines) report.add(line, QStringLiteral("characters dropped"));
+    for (int line : read.blanked_lines)
+        report.add(line, QStringLiteral("a line break inside a cell read as a blank"));
     show_import_report(path, report);
 }
 

@@ -114,6 +114,11 @@ class frm_csvimport : public QMainWindow {
     QWidget* build_cell_tab();
     QWidget* build_import_tab();
     void set_types(const std::array<int, kMapperTypeColumns>& types);
+    // The rows entered below the last filled row of target, the system marked changed.
+    RowsEntered enter_into(FlexGrid& target, const std::vector<EnteredRow>& rows);
+    // The rows into new departments of the selected system, one for each name the column of
+    // the grid gives them, each named so; one report for all.
+    void import_by_department(const std::vector<EnteredRow>& rows, int column, bool talkgroups);
     void cleardata();
     void align_combos();
 

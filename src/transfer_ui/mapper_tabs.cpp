@@ -67,9 +67,11 @@ int first_free_row(const FlexGrid& grid) {
     return 1;
 }
 
-// A new department of the selected system, shown in the editor; its grid, or nullptr.
+// A new department of the selected system, shown in the editor, named name unless it is
+// empty; its grid, or nullptr.
 FlexGrid* new_department_grid(const ListSession& list, const ShellState& shell,
-                              const EditorSessions& editors, const GridState& grid) {
+                              const EditorSessions& editors, const GridState& grid,
+                              const QString& name = QString()) {
     const int system = list.settings.current_system;
     const GroupTable& table = list.store.group_table;
     std::vector<bool> in_use;
@@ -78,10 +80,34 @@ FlexGrid* new_department_grid(const ListSession& list, const ShellState& shell,
     dept_editor(editors).SonicClick2_Click();
     for (int g = 0; g <= list.settings.max_groups; ++g)
         if (table.row(system, g).in_use && !in_use[size_t(g)]) {
-            const bool shown = dept_editor(editors).show_department(g);
-            return shown && shell.labels.Label16 == u"GROUP" ? get_wobject(shell, grid) : nullptr;
+            if (!dept_editor(editors).show_department(g)) return nullptr;
+            if (!name.isEmpty()) dept_editor(editors).grp_text(g).setText(name);
+            return shell.labels.Label16 == u"GROUP" ? get_wobject(shell, grid) : nullptr;
         }
     return nullptr;
+}
+
+// The mapper's field that names each row's department, which only rows going into new
+// departments take: the file To CSV writes of a whole system holds it.
+const QString kDepartmentField = QStringLiteral("Department");
+
+// The rows by the text of their department column, in the order the names first come. The
+// file's header line and the rows that give nothing make no department.
+std::vector<std::pair<QString, std::vector<EnteredRow>>> rows_by_department(
+    const FlexGrid& grid, const std::vector<EnteredRow>& rows, int column) {
+    std::vector<std::pair<QString, std::vector<EnteredRow>>> out;
+    for (const EnteredRow& row : rows) {
+        const QString name = grid.TextMatrix(row.source, column).trimmed();
+        const bool gives_nothing =
+            std::all_of(row.values.begin(), row.values.end(),
+                        [](const auto& v) { return v.text.trimmed().isEmpty(); });
+        if (name == kDepartmentField || (name.isEmpty() && gives_nothing)) continue;
+        auto it =
+            std::find_if(out.begin(), out.end(), [&](const auto& d) { return d.first == name; });
+        if (it == out.end()) it = out.insert(out.end(), {name, {}});
+        it->second.push_back(row);
+    }
+    return out;
 }
 
 }  // namespace
@@ -187,20 +213,24 @@ void frm_csvimport::refresh_import_fields() {
         ++slot;
     };
     const FlexGrid& g = grid();
-    for (const MapperField& f : default_mapper_fields(column_types(), place.talkgroups)) {
+    // A field's list of columns, each shown by its first value, the one chosen before (else
+    // column) selected.
+    auto column_box = [&](const QString& header, const QString& none, int column) {
         auto* combo = new QComboBox(page);
-        combo->setObjectName(QStringLiteral("import_") + f.header);
-        combo->addItem(QStringLiteral("(not imported)"), 0);
+        combo->setObjectName(QStringLiteral("import_") + header);
+        combo->addItem(none, 0);
         for (int c = 1; c < g.Cols(); ++c) {
             QString preview = mapper_first_value(g, c);
             if (preview.size() > kPreviewLength)
                 preview = preview.left(kPreviewLength) + QStringLiteral("...");
             combo->addItem(QStringLiteral("Column %1: %2").arg(c).arg(preview), c);
         }
-        combo->setCurrentIndex(
-            std::max(0, combo->findData(chosen_columns_.value(f.header, f.column))));
-        place_field(f.header + u':', combo);
-        import_fields.emplace_back(f.header, combo);
+        combo->setCurrentIndex(std::max(0, combo->findData(chosen_columns_.value(header, column))));
+        place_field(header + u':', combo);
+        import_fields.emplace_back(header, combo);
+    };
+    for (const MapperField& f : default_mapper_fields(column_types(), place.talkgroups)) {
+        column_box(f.header, QStringLiteral("(not imported)"), f.column);
         if (f.header != u"SQ Code") continue;
         import_code_mode = new QComboBox(page);
         import_code_mode->setObjectName(QStringLiteral("import_code_mode"));
@@ -210,6 +240,12 @@ void frm_csvimport::refresh_import_fields() {
             std::max(0, import_code_mode->findData(chosen_code_mode_.value_or(f.list_mode))));
         place_field(QStringLiteral("SQ Codes are:"), import_code_mode);
     }
+    if (place.system <= 0 || place.grid) return;
+    // Rows going into new departments may name theirs; a column headed so is taken at first.
+    int headed = 0;
+    for (int c = g.Cols() - 1; c >= 1; --c)
+        if (mapper_first_value(g, c) == kDepartmentField) headed = c;
+    column_box(kDepartmentField, QStringLiteral("(one new department)"), headed);
 }
 
 void frm_csvimport::mnu_import_Click() {
@@ -223,11 +259,17 @@ void frm_csvimport::mnu_import_Click() {
         return;
     }
     std::vector<MapperField> fields;
-    for (const auto& [header, combo] : import_fields)
+    int department_column = 0;
+    for (const auto& [header, combo] : import_fields) {
+        if (header == kDepartmentField) {
+            department_column = combo->currentData().toInt();
+            continue;
+        }
         fields.push_back({header, combo->currentData().toInt(),
                           header == u"SQ Code" && import_code_mode
                               ? import_code_mode->currentData().toString()
                               : QString()});
+    }
     const QString key =
         place.talkgroups ? QStringLiteral("Talkgroup") : QStringLiteral("Frequency");
     const bool has_key = std::any_of(fields.begin(), fields.end(), [&](const MapperField& f) {
@@ -241,6 +283,10 @@ void frm_csvimport::mnu_import_Click() {
         return;
     }
     const std::vector<EnteredRow> rows = mapper_rows(grid(), fields);
+    if (!place.grid && department_column > 0) {
+        import_by_department(rows, department_column, place.talkgroups);
+        return;
+    }
     if (!place.grid) {
         place.grid = new_department_grid(list_, shell_, editors_, grid_);
         if (!place.grid) return;  // the department command has said why
@@ -248,12 +294,36 @@ void frm_csvimport::mnu_import_Click() {
                  import_place(list_, shell_, grid_).caption};
     }
     FlexGrid& target = *place.grid;
+    const RowsEntered entered = enter_into(target, rows);
+    msg_box(mapper_import_message(entered, place.talkgroups, place.caption));
+    refresh_import_fields();
+}
+
+RowsEntered frm_csvimport::enter_into(FlexGrid& target, const std::vector<EnteredRow>& rows) {
     const RowsEntered entered = enter_rows(target, first_free_row(target), rows, list_.settings);
     if (entered.rows > 0) {
         g_band_rows_with(shell_, grid_, &target, true, false);
         mark_current_system_changed(list_);
         list_.settings.unsaved_changes = 1;
     }
-    msg_box(mapper_import_message(entered, place.talkgroups, place.caption));
+    return entered;
+}
+
+void frm_csvimport::import_by_department(const std::vector<EnteredRow>& rows, int column,
+                                         bool talkgroups) {
+    RowsEntered all;
+    int made = 0;
+    for (const auto& [name, department_rows] : rows_by_department(grid(), rows, column)) {
+        FlexGrid* target = new_department_grid(list_, shell_, editors_, grid_, name);
+        if (!target) break;  // the department command has said why
+        ++made;
+        const RowsEntered entered = enter_into(*target, department_rows);
+        all.rows += entered.rows;
+        all.not_kept += entered.not_kept;
+    }
+    msg_box(mapper_import_message(
+        all, talkgroups,
+        made == 1 ? QStringLiteral("1 new department of the selected system")
+                  : QStringLiteral("%1 new departments of the selected system").arg(made)));
     refresh_import_fields();
 }

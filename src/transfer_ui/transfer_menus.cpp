@@ -8,6 +8,7 @@
 #include "core/csv_fields.h"
 #include "core/file_dialog.h"
 #include "core/file_helpers.h"
+#include "core/value_text.h"
 #include "editors/department_files.h"
 #include "grid/grid_commands.h"
 #include "listfiles/fav_lists.h"
@@ -33,6 +34,7 @@
 #include "transfer/exports.h"
 #include "transfer/memory_import.h"
 #include "transfer/system_text_import.h"
+#include "transfer_ui/csv_export_report.h"
 #include "vocabulary/grid_setup.h"
 
 namespace {
@@ -102,8 +104,9 @@ void import_command(const TransferSessions& ts, const QString& caption,
                      });
 }
 
-// Each department of system s that the store holds, loaded as its editor grid shows it.
-QStringList system_csv_lines(const TransferSessions& ts, int s) {
+// Each department of system s that the store holds, loaded as its editor grid shows it; the
+// keys of those with a row, whose names the file holds, into named.
+QStringList system_csv_lines(const TransferSessions& ts, int s, QStringList& named) {
     ListSettings& p = ts.list.settings;
     const StoreState& st = ts.list.store;
     const bool conventional = is_conventional(s, st.system_table);
@@ -118,7 +121,16 @@ QStringList system_csv_lines(const TransferSessions& ts, int s) {
         else
             setup_tgrid(*grid, ts.grid_headers, p, ts.settings);
         channel_file_to_grid(ts.shell, ts.grid, group_file_path(s, g, p.temp_folder), *grid);
-        departments.emplace_back(csv_field(record, group_field::kName), grid.get());
+        for (int r = 1; r < grid->Rows(); ++r)
+            if (!grid->TextMatrix(r, 1).isEmpty()) {
+                named << group_key(s, g);
+                break;
+            }
+        // The name as the list file writes it, so that the file and the list agree.
+        departments.emplace_back(
+            limit_written_name(field_value(csv_field(record, group_field::kName)),
+                               QStringLiteral("Group")),
+            grid.get());
         grids.push_back(std::move(grid));
     }
     return system_csv_lines(departments);
@@ -133,9 +145,11 @@ void export_command(const TransferSessions& ts, int index) {
     };
     if (index == 0) {
         const FileDialogChoice file = choose_file();
-        if (!file.path.isEmpty())
-            write_export_file(file.path, fav_data_lines(ts.list.lists),
-                              csv_export_encoding(file.filter));
+        if (file.path.isEmpty() || !write_export_file(file.path, fav_data_lines(ts.list.lists),
+                                                      csv_export_encoding(file.filter)))
+            return;
+        const QString report = csv_export_report(fav_data_omissions(ts.list.lists));
+        if (!report.isEmpty()) msg_box(report);
         return;
     }
     // The grid the editor shows while a department is selected in the browser; with a system
@@ -150,10 +164,15 @@ void export_command(const TransferSessions& ts, int index) {
     }
     const FileDialogChoice file = choose_file();
     if (file.path.isEmpty()) return;
-    write_export_file(
-        file.path,
-        grid ? grid_csv_lines(*grid) : system_csv_lines(ts, ts.list.settings.current_system),
-        csv_export_encoding(file.filter));
+    const int s = ts.list.settings.current_system;
+    QStringList named;
+    if (!write_export_file(file.path, grid ? grid_csv_lines(*grid) : system_csv_lines(ts, s, named),
+                           csv_export_encoding(file.filter)))
+        return;
+    // What the file has no place for is said once, so that nothing is left out unsaid.
+    const QString report = csv_export_report(
+        csv_export_omissions(ts.list.store, s, grid ? ts.list.settings.current_group : -1, named));
+    if (!report.isEmpty()) msg_box(report);
 }
 
 QString batch_start_folder(const ListSettings& p) {

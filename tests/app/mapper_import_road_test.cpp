@@ -66,14 +66,17 @@ class MapperImportRoadTest : public AppTest {
         ASSERT_EQ(conv().TextMatrix(row, kTagField), tag);
     }
     // File > Export > To CSV of the running window, its save dialog answered with path and the
-    // filter of that description ("" leaves the one preselected).
+    // filter of that description ("" leaves the one preselected). The department's own
+    // settings are all the report names.
     void export_to_csv(const QString& path, const QString& filter) {
         QAction* to_csv = window->menu_action("mnu_exp", "To CSV");
         ASSERT_NE(to_csv, nullptr);
         prompts.clear();
         prompts.answer_file(path, filter);
         to_csv->trigger();
-        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+        EXPECT_EQ(prompts.messages(),
+                  QStringList{"Not written to the CSV file:\n"
+                              "1 department: name, latitude, longitude, range, quick key"});
     }
     QString row_text(FlexGrid& g, int row, const QStringList& headers) {
         QStringList out;
@@ -259,6 +262,30 @@ TEST_F(MapperImportRoadTest, AQuoteInsideANameStaysInItAndEveryLineIsARow) {
         EXPECT_TRUE(saved.contains(tag)) << tag;
 }
 
+// A spreadsheet's name holding a line break: the list's names hold none, so the break is read
+// as a blank, the mapper's Open names the line it stood on, and the channel keeps the rest of
+// its name.
+TEST_F(MapperImportRoadTest, ALineBreakInsideANameIsReadAsABlankAndNamed) {
+    const QString list = open_fixture_list();
+    click("GRP-999-001-000");
+    frm_csvimport* mapper = mapper_with("breaks.csv",
+                                        "154.4300,\"North\r\nGate\"\r\n"
+                                        "155.1000,Plain\r\n");
+    ASSERT_NE(mapper, nullptr);
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"breaks.csv: not everything was imported.\r\n"
+                          "a line break inside a cell read as a blank: 1\r\nLines: 1"});
+    choose(mapper, "Frequency", 1);
+    choose(mapper, "Alpha Tag", 2);
+    prompts.clear();
+    ASSERT_TRUE(mapper->run_menu("Import Into Department"));
+    EXPECT_EQ(prompts.messages(), QStringList{"2 channels imported into department \"Dispatch\"."});
+    EXPECT_EQ(row_text(conv(), 7, {"Frequency", "Alpha Tag"}), "154.430000|North Gate");
+    EXPECT_EQ(row_text(conv(), 8, {"Frequency", "Alpha Tag"}), "155.100000|Plain");
+    ASSERT_TRUE(file_save_list(document()));
+    EXPECT_TRUE(read_bytes(list).contains("\tNorth Gate\t"));
+}
+
 // The name a user types, with "é", "€", a comma and quotes.
 const QString kTypedTag = QString::fromUtf8("Caf\xc3\xa9 \"12\" Dish, \xe2\x82\xac 5");
 
@@ -287,7 +314,7 @@ TEST_F(MapperImportRoadTest, ToCsvWritesTheEncodingChosenInItsSaveDialog) {
         export_to_csv(typed, QString::fromLatin1(c.filter));
         const QByteArray file = read_bytes(typed + ".csv");
         ASSERT_FALSE(file.isEmpty()) << "no file: " << c.filter;
-        ASSERT_EQ(prompts.shown.size(), 1u);
+        ASSERT_EQ(prompts.shown.size(), 2u) << "the save dialog and the report";
         QStringList offered;
         for (const auto& f : prompts.shown[0].file.filters) offered << f.first;
         EXPECT_EQ(offered, (QStringList{"Comma Separated Files, UTF-8",
@@ -328,6 +355,7 @@ TEST_F(MapperImportRoadTest, ToCsvThenTheMapperGivesBackTheTypedNameInEveryEncod
         const QString path = tmp_path(QStringLiteral("%1.csv").arg(filter));
         export_to_csv(path, QString::fromLatin1(filter));
         click("SYS-001");
+        prompts.clear();
         frm_csvimport* mapper = mapper_opening(path);
         ASSERT_NE(mapper, nullptr);
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();

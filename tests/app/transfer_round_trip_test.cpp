@@ -396,6 +396,56 @@ TEST_F(TransferMenusTest, FavDataListsTheOpenListsInOrder) {
     EXPECT_EQ(prompts.messages(), QStringList{"Error saving: " + path});
 }
 
+// Fav data has no place for a list's other settings: its report names those any list holds,
+// once for all the lists, and says nothing of a list that holds none.
+TEST_F(TransferMenusTest, FavDataNamesTheSettingsOfTheListsItHasNoPlaceFor) {
+    const struct {
+        const char* what;
+        void (*set)(FavListEntry&);
+        const char* report;  // "" for none
+    } cases[] = {
+        {"a new list", [](FavListEntry&) {}, ""},
+        {"monitor off, keys as new",
+         [](FavListEntry& e) {
+             e.monitor = false;
+             e.location = false;
+         },
+         ""},
+        {"monitor and a quick key cleared",
+         [](FavListEntry& e) {
+             e.monitor = true;
+             e.quick_keys.set(3, false);
+         },
+         "2 favorites lists: monitor, quick keys"},
+        {"location control and a start-up key",
+         [](FavListEntry& e) {
+             e.location = true;
+             e.startup_keys.set(0, true);
+         },
+         "2 favorites lists: GPS location control, start-up keys"},
+    };
+    const QString path = tmp_path("fav.csv");
+    for (const auto& c : cases) {
+        for (int list : {2, 5}) {
+            list_tables().clear_fav(list);
+            FavListEntry& e = *list_tables().edit_fav(list);
+            e.in_use = true;
+            e.list_name = QStringLiteral("List %1").arg(list);
+            e.number_tag = "None";
+            if (list == 5) c.set(e);
+        }
+        prompts.clear();
+        prompts.answer_file(path);
+        window->menu_action("mnu_exp", "Fav data")->trigger();
+        EXPECT_TRUE(read_bytes(path).contains(",List 5,")) << c.what;
+        const QStringList expected =
+            *c.report
+                ? QStringList{"Not written to the CSV file:\n" + QString::fromLatin1(c.report)}
+                : QStringList{};
+        EXPECT_EQ(prompts.messages(), expected) << c.what;
+    }
+}
+
 // Fav data writes the encoding chosen in its save dialog, UTF-8 where none is chosen; what
 // Windows-1252 cannot hold (a letter of a folder's name) is written as "?" and counted.
 TEST_F(TransferMenusTest, FavDataWritesTheEncodingChosenAndCountsWhatWindows1252CannotHold) {
@@ -466,7 +516,14 @@ TEST_F(TransferMenusTest, ToCsvWritesNamesAsTheyAreAndAWholeSystem) {
     prompts.clear();
     prompts.answer_file(whole);
     ASSERT_TRUE(run_command("mnu_exp", "To CSV", 1));
-    EXPECT_EQ(prompts.messages(), QStringList());
+    // What the file has no place for is named, kind by kind, with the fields that hold
+    // something.
+    EXPECT_EQ(prompts.messages(),
+              QStringList{"Not written to the CSV file:\n"
+                          "1 system: name, quick key, number tag, digital AGC\n"
+                          "2 departments: avoid, latitude, longitude, range, location type, "
+                          "quick key, filter\n"
+                          "2 records kept as read: AreaState, Rectangle"});
     const QStringList rows = QString::fromLatin1(read_bytes(whole)).split("\r\n");
     ASSERT_GE(rows.size(), 3);
     EXPECT_TRUE(rows[0].startsWith("Department,")) << rows[0].toStdString();
@@ -488,6 +545,7 @@ struct TypedExport {
     int index;
     const char* file;    // a ".pdf" is printed to
     const char* before;  // what the file holds in front of the name
+    const char* said;    // what the export says ("" for nothing)
 };
 
 void PrintTo(const TypedExport& e, std::ostream* os) {
@@ -496,11 +554,13 @@ void PrintTo(const TypedExport& e, std::ostream* os) {
 
 const TypedExport kTypedExports[] = {
     {"FavData", "FAV-001", [] { return fav_editor().txt_sysname; }, "mnu_exp", "Fav data", 0,
-     "fav.csv", ","},
+     "fav.csv", ",",
+     // The fixture's list is monitored, which the file has no place for.
+     "Not written to the CSV file:\n1 favorites list: monitor"},
     {"HtmlOfGroup", "GRP-999-001-000", [] { return dept_editor().grp_text_box; }, "mnu_ex_csv1",
-     "Create HTML of Group", 0, "page.html", "<b>Group:"},
+     "Create HTML of Group", 0, "page.html", "<b>Group:", ""},
     {"PrintCurrentGrid", "GRP-999-001-000", [] { return dept_editor().grp_text_box; }, "mnu_print1",
-     "Current Grid", 0, "grid.pdf", "Groupname: "},
+     "Current Grid", 0, "grid.pdf", "Groupname: ", ""},
 };
 
 class TypedExportTest : public TransferMenusTest,
@@ -524,7 +584,8 @@ TEST_P(TypedExportTest, TheExportWritesTheNameTheEditorShows) {
     else
         prompts.answer_file(path);
     ASSERT_TRUE(run_command(QString::fromLatin1(e.menu), QString::fromLatin1(e.caption), e.index));
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(" / ").toStdString();
+    EXPECT_EQ(prompts.messages(),
+              *e.said ? QStringList{QString::fromLatin1(e.said)} : QStringList{});
     // The printed page's text comes back without its blanks.
     QString expected = QString::fromLatin1(e.before) + typed;
     if (printed) expected.remove(u' ');

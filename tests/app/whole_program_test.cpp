@@ -18,6 +18,7 @@
 #include "card/card_fixture.h"
 #include "card/scanner_detection.h"
 #include "card_ui/frm_patrol.h"
+#include "card_windows.h"
 #include "core/csv_fields.h"
 #include "editors/frm_mdi_siteedit.h"
 #include "gps_ui/frm_gps.h"
@@ -30,44 +31,8 @@ constexpr int kLatitudeField = 6;
 constexpr int kLongitudeField = 7;
 constexpr int kRangeField = 8;
 
-class WholeProgramTest : public AppTest {
+class WholeProgramTest : public WithScannerCard<AppTest> {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        sessions->card.locator = &volumes;
-    }
-    void TearDown() override {
-        sessions->card.locator = nullptr;
-        AppTest::TearDown();
-    }
-
-    // An empty memory card of the scanner on its own volume; the locator finds only it.
-    QString insert_card(const QString& name) {
-        const QString root = tmp_path("volumes/" + name);
-        write_bytes(root + "/BCDx36HP/scanner.inf",
-                    ("[Scanner]\r\nVersion 1\r\n" + kInfo536 + "\r\n").toLatin1());
-        volumes.roots = {root};
-        return root + "/BCDx36HP/favorites_lists";
-    }
-
-    // Runs a menu item of the scanner menu; the card window it shows modally is played by
-    // press once the card is detected, and must have finished its closing steps.
-    void run_card_window(const QString& item, const std::function<void(frm_patrol&)>& press) {
-        const QString menu = QStringLiteral("mnu_scanner_misc");
-        bool opened = false;
-        const bool pressed = play_modal<frm_patrol>(
-            [&] { opened = run_command(menu, item, menu_index(menu, item)); },
-            [](frm_patrol& w) { return w.scanner_detected(); },
-            [&](frm_patrol& w) {
-                QPointer<frm_patrol> shown(&w);
-                press(w);
-                EXPECT_TRUE(shown && shown->closing_done()) << "the card window is still open";
-                if (shown) shown->close();
-            });
-        ASSERT_TRUE(opened) << item.toStdString();
-        ASSERT_TRUE(pressed) << item.toStdString() << " showed no card window that found the card";
-    }
-
     // A department's location in decimal degrees, set through the department editor's "Edit GPS
     // Data" and Ok in the location editor it opens on "GPS:".
     static void set_department_location(const QString& latitude, const QString& longitude,
@@ -103,8 +68,6 @@ class WholeProgramTest : public AppTest {
             files.insert(name, read_bytes(folder + "/" + name));
         return files;
     }
-
-    FixedVolumes volumes;
 };
 
 TEST_F(WholeProgramTest, EditsWrittenToACardComeBackAndWriteTheSameCardAgain) {

@@ -43,17 +43,17 @@ class SentinelDbTest : public ZormTest {
 
 const QStringList kFixtureKeys = {
     "DUMM-00001",          "DUMM-00002",          "SYSC-0000",           "AREA-0000-0001",
-    "CGRP-0000-0001",      "FREQ-0000-0001-0001", "FREQ-0000-0001-0002", "SYST-0001",
-    "AREA-0001-0001",      "AREA-0001-0002",      "FMAP-0001-0000",      "SITE-0001-0001",
-    "BPMT-0001-0001",      "TFRE-0001-0001-0001", "TFRE-0001-0001-0002", "BPP2-0001-0001",
-    "TFRE-0001-0001-0003", "TGRP-0001-0001",      "TGID-0001-0001-0001", "TGID-0001-0001-0002",
-    "SYSC-0002",           "CGRP-0002-0001",      "FREQ-0002-0001-0001"};
+    "CGRP-0000-0001",      "FREQ-0000-0001-0001", "FREQ-0000-0001-0002", "OTHR-0000-0001",
+    "SYST-0001",           "AREA-0001-0001",      "AREA-0001-0002",      "FMAP-0001-0000",
+    "SITE-0001-0001",      "BPMT-0001-0001",      "TFRE-0001-0001-0001", "TFRE-0001-0001-0002",
+    "BPP2-0001-0001",      "TFRE-0001-0001-0003", "TGRP-0001-0001",      "TGID-0001-0001-0001",
+    "TGID-0001-0001-0002", "SYSC-0002",           "CGRP-0002-0001",      "FREQ-0002-0001-0001"};
 
 TEST_F(SentinelDbTest, StateFileRecordsKeysAndSystemLists) {
     SentinelStore store;
     ASSERT_TRUE(store.open_file(state_file()));
-    // The unknown "Oddity" line after a channel repeats the channel's key and is not kept;
-    // every site frequency is kept, the band plans between them notwithstanding.
+    // The "Oddity" record, of a tag the reader does not tell apart, is its system's; every site
+    // frequency is kept, the band plans between them notwithstanding.
     EXPECT_EQ(keys(store), kFixtureKeys);
     EXPECT_EQ(store.records()[2].line,
               "Conventional,AgencyId=11,StateId=7,\"County\t Fire\",Off,,Conventional,Off,Off,0,"
@@ -84,10 +84,10 @@ TEST_F(SentinelDbTest, SelectionTakesWholeSystemsAndNoFillersNorAreaRecords) {
         return keys;
     };
     store.select_system(1);
-    EXPECT_EQ(marked(store), without(kFixtureKeys.mid(7, 13), {"AREA-0001-0001"}));
+    EXPECT_EQ(marked(store), without(kFixtureKeys.mid(8, 13), {"AREA-0001-0001"}));
     store.select_system(0);
     EXPECT_EQ(marked(store),
-              without(kFixtureKeys.mid(2, 18), {"AREA-0000-0001", "AREA-0001-0001"}));
+              without(kFixtureKeys.mid(2, 19), {"AREA-0000-0001", "AREA-0001-0001"}));
     store.clear_marks();
     EXPECT_TRUE(marked(store).isEmpty());
     // Numbers the file does not have select nothing.
@@ -133,10 +133,16 @@ TEST_F(SentinelDbTest, GarbageAndEdgeLines) {
          {"SYST-0000"},
          {},
          {"SYST-0000 \"Q\" / Edacs"}},
-        {"unknown tags after a system are dropped",
-         crlf({"Trunk\t\t\tT", "Junk", "Junk2"}),
+        {"lines of no record after a system are dropped",
+         crlf({"Trunk\t\t\tT", "Junk", "Junk2", "Bad tag\tx", "\x01\x02\tx"}),
          {"SYST-0000"},
          {},
+         {"SYST-0000 T / "}},
+        {"records of other tags after a system are the system's",
+         crlf({"Trunk\t\t\tT", "UnitIds\t\t\tChief\t1001", "DQKs_Status\t\tOn\tOff",
+               "Conventional\t\t\tC", "Later_Tag-2\tx"}),
+         {"SYST-0000", "OTHR-0000-0001", "OTHR-0000-0002", "SYSC-0001", "OTHR-0001-0001"},
+         {"SYSC-0001 C"},
          {"SYST-0000 T / "}},
         {"P25 band plans and areas of a system",
          crlf({"Trunk\t\t\tT", "AreaState\t1", "BandPlan_P25\t1", "Site\t\t\tS", "BandPlan_P25\t2",
@@ -313,9 +319,10 @@ TEST_F(SentinelDbTest, ImportFileHoldsHeadersAndMarkedRecordsInFileOrder) {
         return out;
     };
     store.select_system(0);
-    // The state file's own comma comes back as it was; the unknown line and the system's
-    // AreaState (line 4) and AreaCounty (line 10) stay out.
-    EXPECT_EQ(import_file_bytes(store), lines(1, 2) + lines(3, 3) + lines(5, 7));
+    // The state file's own comma comes back as it was, and the record of a tag the reader does
+    // not tell apart (line 8) goes with its system; the system's AreaState (line 4) and
+    // AreaCounty (line 10) stay out.
+    EXPECT_EQ(import_file_bytes(store), lines(1, 2) + lines(3, 3) + lines(5, 8));
     store.clear_marks();
     store.select_system(1);
     EXPECT_EQ(import_file_bytes(store), lines(1, 2) + lines(9, 9) + lines(11, 21));

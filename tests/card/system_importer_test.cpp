@@ -184,7 +184,7 @@ TEST_F(SystemImporterTest, ChoosingAndBrowsingStateFiles) {
     frm_system_importer* w = open_texas();
     EXPECT_EQ(rows(w->ListView3[0]), QStringList({"County, Fire", "Rural"}));
     EXPECT_EQ(rows(w->ListView3[1]), QStringList({"Metro / Motorola"}));
-    EXPECT_EQ(w->records().records().size(), 23u);
+    EXPECT_EQ(w->records().records().size(), 24u);
 
     // The prompt keeps the lists as they are.
     w->Combo1->setCurrentIndex(0);

@@ -58,6 +58,45 @@ TEST_F(EnteredRows, EachValueIsKeptAsItsColumnTakesATypedOrPickedValue) {
     EXPECT_EQ(cells(1, {u"Volume Offset"_s, u"Alert Tone"_s, u"Alert Pattern"_s}), u"0|Off|On"_s);
 }
 
+// A value comes as the grid shows what the list file holds: a service type by a name of the
+// list or by its number (which the grid shows for a number without a name), no number tag as
+// "Off". A number past the service types' table and a name not on the list are named.
+TEST_F(EnteredRows, AValueIsTakenAsTheGridShowsWhatTheListHolds) {
+    const struct {
+        const char* header;
+        const char* text;
+        const char* kept;  // "" where it is not kept
+    } cases[] = {
+        {"Service Type", "Fire Dispatch", "Fire Dispatch"},
+        {"Service Type", "fire dispatch", "Fire Dispatch"},
+        {"Service Type", "3", "Fire Dispatch"},
+        {"Service Type", "5", "5"},               // no name: kept as its number
+        {"Service Type", "217", "Racing Teams"},  // the last one
+        {"Service Type", "218", ""},
+        {"Service Type", "Fire Dispatcher", ""},
+        {"NumberTag", "off", "Off"},
+        {"NumberTag", "0", "0"},
+    };
+    std::vector<EnteredRow> rows;
+    int source = 1;
+    for (const auto& c : cases)
+        rows.push_back({source++,
+                        {{u"Frequency"_s, u"155.5"_s, {}},
+                         {QString::fromLatin1(c.header), QString::fromLatin1(c.text), {}}}});
+    const RowsEntered out = enter(1, rows);
+    QStringList refused;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QString header = QString::fromLatin1(cases[i].header);
+        if (*cases[i].kept)
+            EXPECT_EQ(cell(int(i) + 1, header), QString::fromLatin1(cases[i].kept))
+                << cases[i].header << ": " << cases[i].text;
+        else
+            refused << u"Row %1, %2: %3"_s.arg(i + 1).arg(header,
+                                                          QString::fromLatin1(cases[i].text));
+    }
+    EXPECT_EQ(out.not_kept, refused);
+}
+
 // The kind travels from where the code came: the source's tone or code column, a mark of its
 // own, or the mode the row was given before it; nothing guesses it from the digits.
 TEST_F(EnteredRows, ASquelchCodeKeepsTheKindItsSourceGaveIt) {
@@ -120,6 +159,35 @@ TEST_F(EnteredRows, WhatDoesNotReadIsNamedAndTheRowsGoWhereTheyAreTold) {
     EXPECT_TRUE(out.not_kept[2].startsWith(u"Row 6, SQ Code: 99 ("_s))
         << out.not_kept[2].toStdString();
     EXPECT_EQ(out.not_kept[3], u"Row 7, Frequency:  (the row was not imported)"_s);
+}
+
+// A frequency the band's limits move is entered moved, and named with what it became; one that
+// reads as itself, however written, is not.
+TEST_F(EnteredRows, AFrequencyThatIsMovedIsNamedWithWhatItBecame) {
+    const struct {
+        const char* text;
+        const char* kept;
+        bool named;
+    } cases[] = {
+        {"9.5", "025.000000", true},
+        {"154.4321", "154.432100", false},
+        {"146,52", "146.520000", false},
+        {"154.430000", "154.430000", false},
+    };
+    std::vector<EnteredRow> rows;
+    int source = 1;
+    for (const auto& c : cases)
+        rows.push_back({source++, {{u"Frequency"_s, QString::fromLatin1(c.text), {}}}});
+    const RowsEntered out = enter(1, rows);
+    EXPECT_EQ(out.rows, int(std::size(cases)));
+    QStringList named;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cell(int(i) + 1, u"Frequency"_s), QString::fromLatin1(cases[i].kept));
+        if (cases[i].named)
+            named << u"Row %1, Frequency: %2 (entered as %3)"_s.arg(i + 1).arg(
+                QString::fromLatin1(cases[i].text), QString::fromLatin1(cases[i].kept));
+    }
+    EXPECT_EQ(out.not_kept, named);
 }
 
 // The import and a paste of the same text leave the same cell, with the same kind: they go

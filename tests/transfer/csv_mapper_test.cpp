@@ -99,6 +99,17 @@ TEST(CsvMapperReader, AQuoteOpensACellOnlyWhereItsFieldBegins) {
     }
 }
 
+// A line break inside a quoted cell becomes a blank of the one cell, and the file's line where
+// it stood is named, blank lines counted (and passed over); a break outside quotes ends the
+// row.
+TEST(CsvMapperReader, ALineBreakInsideACellIsNamedByItsLine) {
+    const MapperRead read =
+        read_mapper_lines("1,\"North\r\nGate\"\r\n\r\n2,Plain\n3,\"A\nB\nC\"\n", 100);
+    EXPECT_EQ(read.lines, (QStringList{"1,\"North Gate\"", "2,Plain", "3,\"A B C\""}));
+    EXPECT_EQ(read.blanked_lines, (std::vector<int>{1, 5, 6}));
+    EXPECT_TRUE(read.dropped_lines.empty());
+}
+
 // A line that lost characters is named by the file's own line, blank lines counted.
 TEST(CsvMapperReader, LinesThatLostCharactersAreTheFilesOwn) {
     EXPECT_EQ(
