@@ -56,9 +56,16 @@ class DatabaseRoundTripTest : public RoundTripTest {
     }
 
     // File > Import > Import System(s) from Database: Texas chosen, every system checked with
-    // the "All On" buttons and imported, the window closed. What the program said.
+    // the "All On" buttons and imported, the window closed. What the program said besides the
+    // count of the systems it added, which ends what it says.
+    static int store_system_count() {
+        int n = 0;
+        for (const TreeNode* node : store().tv_data.roots()) n += node->key.startsWith("SYS-");
+        return n;
+    }
     QStringList import_every_system() {
         prompts.clear();
+        const int systems_before = store_system_count();
         trigger("mnu_ex_csv", QStringLiteral("Import System(s) from Database"));
         frm_system_importer* w = sessions->card_windows.importer.data();
         if (!w) {
@@ -70,7 +77,11 @@ class DatabaseRoundTripTest : public RoundTripTest {
         QTest::mouseClick(w->Command5[0], Qt::LeftButton);
         QTest::mouseClick(w->Command5[3], Qt::LeftButton);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
-        const QStringList said = prompts.messages();
+        QStringList said = prompts.messages();
+        const QString added = QString::number(store_system_count() - systems_before) +
+                              QStringLiteral(" systems added under Unsaved Systems.");
+        EXPECT_FALSE(said.isEmpty());
+        if (!said.isEmpty()) EXPECT_EQ(said.takeLast(), added);
         QTest::mouseClick(w->Command2, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return said;
