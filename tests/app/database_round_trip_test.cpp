@@ -81,7 +81,9 @@ class DatabaseRoundTripTest : public RoundTripTest {
         const QString added = QString::number(store_system_count() - systems_before) +
                               QStringLiteral(" systems added under Unsaved Systems.");
         EXPECT_FALSE(said.isEmpty());
-        if (!said.isEmpty()) EXPECT_EQ(said.takeLast(), added);
+        if (!said.isEmpty()) {
+            EXPECT_EQ(said.takeLast(), added);
+        }
         QTest::mouseClick(w->Command2, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return said;

@@ -131,7 +131,9 @@ TEST_F(DesktopUtilsTest, ManualOpensBesideTheProgramAndSaysWhereItIsWhenNothingS
         for (const auto& shown : prompts.shown) {
             EXPECT_EQ(shown.title, "Manual") << c.name;
         }
-        if (prompts.shown.size() > 1) EXPECT_EQ(prompts.shown[1].buttons, MsgButtons::Ok);
+        if (prompts.shown.size() > 1) {
+            EXPECT_EQ(prompts.shown[1].buttons, MsgButtons::Ok) << c.name;
+        }
         ASSERT_FALSE(urls.opened.isEmpty()) << c.name;
         EXPECT_EQ(urls.opened[0], QUrl::fromLocalFile(path)) << c.name;
         EXPECT_EQ(urls.opened.mid(1), c.opened) << c.name;
