@@ -132,6 +132,20 @@ std::optional<SquelchCode> marked_code(const QString& t) {
     return std::nullopt;
 }
 
+// The kind a code's word mark names ("Area=7", "RAN 70", "NAC=XYZ") when what follows the mark
+// is no code of that kind: a refusal then names the kind the user meant. Marks of one or two
+// letters ("C", "PL") begin too many other words to be read as meant.
+std::optional<SquelchKind> kind_of_word_mark(const QString& t) {
+    for (const Mark& m : kLeadingMarks) {
+        const QLatin1String mark(m.text);
+        if (mark.size() < 3 || t.size() <= mark.size() || !t.startsWith(mark, Qt::CaseInsensitive))
+            continue;
+        const QChar next = t[mark.size()];
+        if (is_separator(next) || next.isDigit()) return m.kind;
+    }
+    return std::nullopt;
+}
+
 // A raw text, as a copy or this program's own file holds it.
 const QString kRawMark = QStringLiteral("Raw=");
 
@@ -200,11 +214,17 @@ SquelchEntry squelch_code_entered(const QString& text, const QString& mode) {
     if (own != SquelchKind::None)
         if (auto code = spelt_as_list(own, t)) return {SquelchCode{own, *code}, {}};
     if (auto code = marked_code(t)) return {code, {}};
-    if (own == SquelchKind::None)
+    if (own == SquelchKind::None) {
+        if (const auto meant = kind_of_word_mark(t))
+            return {std::nullopt,
+                    QStringLiteral("SQ Code \"%1\" is no %2: choose the row's SQ Mode and pick "
+                                   "one from its list (F2), or %3")
+                        .arg(t, squelch_kind_caption(*meant), QLatin1String(kMarksHint))};
         return {std::nullopt,
                 QStringLiteral("SQ Code \"%1\" does not say what kind of code it is: choose the "
                                "row's SQ Mode first, or %2")
                     .arg(t, QLatin1String(kMarksHint))};
+    }
     return {std::nullopt,
             QStringLiteral("SQ Code \"%1\" is no %2 of SQ Mode %3: pick one from its "
                            "list (F2), or %4")

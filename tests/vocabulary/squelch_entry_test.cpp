@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "vocabulary/squelch_modes.h"
 #include "vocabulary/value_tables.h"
 
@@ -109,6 +111,22 @@ TEST_F(SquelchEntryTest, ARefusalSaysWhatToType) {
               "first, or type the code with its mark: C100.0 or 100.0 PL for a CTCSS tone, D023 "
               "for a DCS code, NAC=293 for a NAC, ColorCode=1, RAN=5 or Area=1, Srch for a "
               "search.");
+    // A code whose mark names its kind but whose value that kind has no such code is told
+    // as that kind's, not as a code of no kind.
+    for (const auto& [typed, kind] : {std::pair{"Area=7", "IDAS area"},
+                                      {"RAN 70", "RAN"},
+                                      {"NAC=XYZ", "NAC"},
+                                      {"DCS 999", "DCS code"},
+                                      {"ColorCode=99", "colour code"}}) {
+        const SquelchEntry marked = squelch_code_entered(QString::fromLatin1(typed), QString());
+        EXPECT_TRUE(marked.refusal.startsWith(QStringLiteral("SQ Code \"%1\" is no %2: choose "
+                                                             "the row's SQ Mode and pick one")
+                                                  .arg(QLatin1String(typed), QLatin1String(kind))))
+            << marked.refusal.toStdString();
+    }
+    // A word that only begins like a mark is no code of that kind.
+    EXPECT_TRUE(squelch_code_entered(QStringLiteral("Areas"), QString())
+                    .refusal.contains("does not say what kind of code it is"));
     const SquelchEntry other = squelch_code_entered(QStringLiteral("293"), QStringLiteral("CTCSS"));
     EXPECT_TRUE(other.refusal.startsWith(
         "SQ Code \"293\" is no CTCSS tone of SQ Mode CTCSS: pick one from its list (F2), or"))
