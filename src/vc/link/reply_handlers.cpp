@@ -370,6 +370,10 @@ VcMeterLevel vc_meter_level(const QByteArray& rssi) {
     VcMeterLevel m;
     const long long first = round_half_even(v + 125);
     m.shown = round_half_even(static_cast<double>(first) * 1.25);
+    // An idle scanner sends -999, its "no signal", not a level: the label rests at the
+    // needle's zero rather than showing -1092. A weak signal below the scale still shows its
+    // level.
+    if (v <= -999) m.shown = 0;
     m.needle = static_cast<int>(m.shown < 0 ? 0 : (m.shown > 125 ? 125 : m.shown));
     return m;
 }

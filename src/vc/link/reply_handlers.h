@@ -52,8 +52,8 @@ VcReplyEffects handle_information(VcWindowState& s, const QByteArray& text, bool
 // The status reply's field i as the field view shows it: SDS "<length> : <field>.,<codes> / i / ",
 // BCD "<field>.,<codes> / i".
 QByteArray sts_field_view(VcModel model, const QByteArray& field, int i);
-// The analogue meter of a signal value: the level shown (before the limit) and the level the
-// needle takes (0 to 125).
+// The analogue meter of a signal value: the level shown (before the limit; 0 for the idle
+// scanner's "no signal") and the level the needle takes (0 to 125).
 struct VcMeterLevel {
     long long shown = 0;
     int needle = 0;

@@ -608,6 +608,8 @@ TEST_F(VcWindowTest, SdsNeedleFollowsTheDocumentsSignalAlsoWhileScanning) {
         {"receiving", receiving, "VOL=\"6\" A_Led=\"Red\" Rssi=\"-71\"", "68", "Rssi=-71", 68},
         {"receiving, no signal given", receiving, "VOL=\"7\" A_Led=\"Red\"", "68", "Rssi=-71", 68},
         {"scanning again", idle, "VOL=\"8\" A_Led=\"Off\" Rssi=\"-118\"", "9", "Rssi=-118", 9},
+        {"idle, the scanner's no signal", idle, "VOL=\"9\" A_Led=\"Off\" Rssi=\"-999\"", "0",
+         "Rssi=-999", 0},
     };
     frm_sds100 w(window_sessions());
     w.show();
