@@ -283,21 +283,12 @@ void frm_mdi_editor::Command4_Click() {
 void frm_mdi_editor::save_tmpfile(int system, int department, bool clear) {
     // System 0 is no system: a grid saved for it would be rows nobody owns.
     if (system <= 0 || !in_file_range(system) || !in_file_range(department)) return;
-    const QString path = group_file_path(system, department, sessions_.list.settings.temp_folder);
-    FlexGrid& grid =
-        is_conventional(system, sessions_.list.store.system_table) ? convgrid0() : trunkgrid0();
-    if (!grid_to_channel_file(path, grid) && !(path.isEmpty() && g_grid_is_empty(&grid))) {
-        // The rows stay in the grid; a save now would write the list without them.
-        sessions_.list.store.channels_unwritten = true;
-        const QString name =
-            csv_field(get_record(group_key(system, department), sessions_.list.store.tv_data),
-                      group_field::kName);
-        msg_box(
-            QStringLiteral("Error, the channels of department \"%1\" could not be written to: %2")
-                .arg(name, path.isEmpty() ? sessions_.list.settings.temp_folder : path),
-            MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Warning"));
+    StoreState& store = sessions_.list.store;
+    FlexGrid& grid = is_conventional(system, store.system_table) ? convgrid0() : trunkgrid0();
+    // The rows stay in the grid when they could not be written.
+    if (!save_department_channels(store, sessions_.list.settings.temp_folder, system, department,
+                                  grid))
         return;
-    }
     if (clear)
         without_cell_entry(sessions_.shell,
                            [this, &grid] { g_clear_grid(sessions_.shell, &grid); });
