@@ -1,7 +1,8 @@
 #pragma once
 // The controls of a virtual-control window that show the hit log session's settings and take
-// them back, and its hit log, recorder and analyse-logger pages. The window's own panels make
-// the first ones; VcLogPages makes the pages and the rest of "Log Options:".
+// them back, and its hit log, recorder and analyse-logger pages. The level lists are made by
+// VcLinkPanel, the other first ones by the window's panels; VcLogPages makes the pages and the
+// rest of "Log Options:".
 
 #include <array>
 
@@ -15,7 +16,7 @@ class VcLogPage;
 class VcRecorderPage;
 
 struct VcLogControls {
-    // Made by the window's panels.
+    // Made by VcLinkPanel (the level lists) and the window's panels.
     QComboBox* Combo2 = nullptr;   // volume
     QComboBox* Combo3 = nullptr;   // squelch
     QCheckBox* Check2 = nullptr;   // "Auto Hide USB port setup"
