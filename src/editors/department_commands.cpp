@@ -70,7 +70,7 @@ void frm_mdi_editor::SonicClick4_Click() {
         {range, &DepartmentValues::range, PositionField::Range}};
     for (const auto& [box, field, kind] : back)
         if (const auto p = pasted_position(single_line_text(box->text()), kind))
-            set_text_value(group, field, *p);
+            panel_->text_box(group, field).setText(*p);
     e.gps_cancelled = false;
     if (v->latitude + u',' + v->longitude + u',' + v->range != before)
         mark_current_system_changed(sessions_.list);

@@ -9,8 +9,12 @@
 #include "grid/grid_rows.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
+#include "platform/prompter.h"
 #include "platform/text_file.h"
 #include "store/channel_files.h"
+#include "store/node_keys.h"
+#include "store/node_primitives.h"
+#include "store/record_fields.h"
 #include "store/store_state.h"
 #include "store/systems.h"
 
@@ -33,6 +37,19 @@ bool grid_to_channel_file(const QString& path, FlexGrid& grid) {
     lines.reserve(grid.Rows());
     for (int r = 1; r < grid.Rows(); ++r) lines << department_grid_line(grid, r);
     return write_text_lines(FileKind::Session, path, lines);
+}
+
+bool save_department_channels(StoreState& store, const QString& temp_folder, int system,
+                              int department, FlexGrid& grid) {
+    const QString path = group_file_path(system, department, temp_folder);
+    if (grid_to_channel_file(path, grid) || (path.isEmpty() && g_grid_is_empty(&grid))) return true;
+    store.channels_unwritten = true;
+    const QString name =
+        csv_field(get_record(group_key(system, department), store.tv_data), group_field::kName);
+    msg_box(QStringLiteral("Error, the channels of department \"%1\" could not be written to: %2")
+                .arg(name, path.isEmpty() ? temp_folder : path),
+            MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Warning"));
+    return false;
 }
 
 void channel_file_to_grid(ShellState& shell, const GridState& state, const QString& path,

@@ -26,6 +26,14 @@ bool is_conventional_system(const StoreState& store, int system);
 // the file could not be written or deleted.
 bool grid_to_channel_file(const QString& path, FlexGrid& grid);
 
+// The grid into the channel file of the department in temp_folder, as grid_to_channel_file
+// writes it. When it cannot be written the rows are only in the grid: the store is marked so
+// that no save writes the list without them, the user is told which department's channels
+// were not written where, and false comes back. An empty grid without a file to write is no
+// failure.
+bool save_department_channels(StoreState& store, const QString& temp_folder, int system,
+                              int department, FlexGrid& grid);
+
 // Puts the lines of the file into the grid, each into the row its number names (a number of 0
 // or below is skipped, so the header row is never overwritten), and gives the grid at least
 // 11 rows and enough rows for every line. The data cells are not emptied first. A missing

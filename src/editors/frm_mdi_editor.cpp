@@ -23,10 +23,7 @@
 #include "core/text_shaping.h"
 #include "editors/cell_edit_controls.h"
 #include "editors/department_files.h"
-#include "editors/editor_hooks.h"
 #include "editors/editor_state.h"
-#include "editors/editor_windows.h"
-#include "editors/frm_mdi_uidedit.h"
 #include "editors/location_handover.h"
 #include "editors/mdi_child.h"
 #include "editors/tag_column_fit.h"
@@ -81,6 +78,8 @@ frm_mdi_editor::frm_mdi_editor(const EditorSessions& sessions, QWidget* parent)
     : QWidget(parent), sessions_(sessions) {
     setWindowTitle(QStringLiteral("Department Editor"));
     cells_ = new CellEditControls(this, this, sessions_, {true, false, true});
+    panel_ = std::make_unique<DepartmentPanel>(*this, sessions_.list,
+                                               [this](int group) { grp_text_Change(group); });
     build();
     StoreState& st = sessions_.list.store;
     const int last = std::max(kFirstLoadedSets, st.max_loaded_group);
@@ -128,7 +127,7 @@ void frm_mdi_editor::vul_group(int system, int group) {
     chk_grp_lo(group).setChecked(false);
     v->quick_key = quick_key_choices().value(0);
     v->filter = filter_choices().value(0);
-    if (group == shown_group_) bind_panel(group);
+    if (group == shown_group()) panel_->bind(group);
     const QString record = get_record(group_key(system, group), sessions_.list.store.tv_data);
     if (record.isEmpty()) return;
     DepartmentValues loaded = *v;
@@ -141,7 +140,42 @@ void frm_mdi_editor::vul_group(int system, int group) {
     v->quick_key = loaded.quick_key;
     v->filter = loaded.filter;
     v->filter_shown = loaded.filter_shown;
-    if (group == shown_group_) bind_panel(group);
+    if (group == shown_group()) panel_->bind(group);
+}
+
+// --- the department control sets ---
+
+bool frm_mdi_editor::has_control_set(int group) const {
+    return panel_->sets().has(group);
+}
+
+void frm_mdi_editor::load_group_controls(int group) {
+    panel_->sets().add(group, sessions_.list.settings.max_groups);
+}
+
+DeptGroupPanel frm_mdi_editor::group_set(int group) {
+    return panel_->group_set(group);
+}
+DeptTextBox frm_mdi_editor::grp_text(int group) {
+    return panel_->text_box(group, &DepartmentValues::name);
+}
+DeptCheckBox frm_mdi_editor::chk_grp_lo(int group) {
+    return panel_->avoid_box(group);
+}
+DeptTextBox frm_mdi_editor::txt_lat(int group) {
+    return panel_->text_box(group, &DepartmentValues::latitude);
+}
+DeptTextBox frm_mdi_editor::txt_long(int group) {
+    return panel_->text_box(group, &DepartmentValues::longitude);
+}
+DeptTextBox frm_mdi_editor::txt_range(int group) {
+    return panel_->text_box(group, &DepartmentValues::range);
+}
+DeptChoiceBox frm_mdi_editor::qk_combo(int group) {
+    return panel_->choice_box(group, false);
+}
+DeptChoiceBox frm_mdi_editor::d_filter(int group) {
+    return panel_->choice_box(group, true);
 }
 
 // --- tabs ---
@@ -175,10 +209,7 @@ void frm_mdi_editor::remove_tabs() {
 
 void frm_mdi_editor::forget_departments() {
     remove_tabs();
-    binding_ = true;
-    grp_text_box->clear();
-    grp_text_box->setToolTip(QString());
-    binding_ = false;
+    panel_->forget();
 }
 
 bool frm_mdi_editor::select_tab(const QString& key) {
@@ -224,7 +255,7 @@ void frm_mdi_editor::cmd_opslaan_Click() {
     const int system = sessions_.shell.edit_system;
     if (system == 0) return;
     commit_department_records(sessions_.list.store.tv_data, sessions_.list.store.group_table,
-                              sessions_.list.store.system_table, system, sets_,
+                              sessions_.list.store.system_table, system, panel_->sets().all(),
                               sessions_.list.store.max_loaded_group);
 }
 
@@ -252,21 +283,12 @@ void frm_mdi_editor::Command4_Click() {
 void frm_mdi_editor::save_tmpfile(int system, int department, bool clear) {
     // System 0 is no system: a grid saved for it would be rows nobody owns.
     if (system <= 0 || !in_file_range(system) || !in_file_range(department)) return;
-    const QString path = group_file_path(system, department, sessions_.list.settings.temp_folder);
-    FlexGrid& grid =
-        is_conventional(system, sessions_.list.store.system_table) ? convgrid0() : trunkgrid0();
-    if (!grid_to_channel_file(path, grid) && !(path.isEmpty() && g_grid_is_empty(&grid))) {
-        // The rows stay in the grid; a save now would write the list without them.
-        sessions_.list.store.channels_unwritten = true;
-        const QString name =
-            csv_field(get_record(group_key(system, department), sessions_.list.store.tv_data),
-                      group_field::kName);
-        msg_box(
-            QStringLiteral("Error, the channels of department \"%1\" could not be written to: %2")
-                .arg(name, path.isEmpty() ? sessions_.list.settings.temp_folder : path),
-            MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Warning"));
+    StoreState& store = sessions_.list.store;
+    FlexGrid& grid = is_conventional(system, store.system_table) ? convgrid0() : trunkgrid0();
+    // The rows stay in the grid when they could not be written.
+    if (!save_department_channels(store, sessions_.list.settings.temp_folder, system, department,
+                                  grid))
         return;
-    }
     if (clear)
         without_cell_entry(sessions_.shell,
                            [this, &grid] { g_clear_grid(sessions_.shell, &grid); });
@@ -360,7 +382,7 @@ void frm_mdi_editor::grp_text_Change(int group) {
     const DepartmentValues* v = values(group);
     if (!v) return;
     const QString text = v->name;
-    const bool shown = group == shown_group_;
+    const bool shown = group == shown_group();
     if (shown) grp_text_box->setToolTip(text);
     const int system = sessions_.list.settings.current_system;
     if (system < 1) return;
@@ -429,63 +451,16 @@ int frm_mdi_editor::current_bank() const {
 bool frm_mdi_editor::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == grp_label && type == QEvent::MouseButtonDblClick) {
-        grp_label_DblClick(shown_group_);
+        grp_label_DblClick(shown_group());
         return true;
     }
     if (watched == qk_label && type == QEvent::MouseButtonRelease) {
-        qk_label_Click(shown_group_);
+        qk_label_Click(shown_group());
         return false;
     }
     if (qobject_cast<QLineEdit*>(watched))
         text_box_focus_event(grid_sessions(sessions_), static_cast<QWidget*>(watched), event);
     return QWidget::eventFilter(watched, event);
-}
-
-// --- the one instance ---
-
-void add_row_in_work_form(const ShellState& shell) {
-    QWidget* work = shell.work_form;
-    if (auto* uid = qobject_cast<frm_mdi_uidedit*>(work))
-        uid->SonicClick1_Click();
-    else if (auto* dept = qobject_cast<frm_mdi_editor*>(work))
-        dept->SonicClick1_Click();
-}
-
-void install_department_hooks(const EditorSessions& sessions) {
-    EditorHooks& e = sessions.family.hooks;
-    e.show_department_grids = [sessions](bool conventional) {
-        dept_editor(sessions).show_department_grids(conventional);
-    };
-    e.department_grid_has_rows = [sessions] {
-        return !g_grid_is_empty(&dept_editor(sessions).shown_grid());
-    };
-    BrowserHooks& b = sessions.browser.hooks;
-    b.set_grp_text = [sessions](int group, const QString& name) {
-        dept_editor(sessions).grp_text(group).setText(name);
-    };
-    b.vul_group = [sessions](int system, int group) {
-        dept_editor(sessions).vul_group(system, group);
-    };
-    b.update_tabcaption = [sessions] { dept_editor(sessions).update_tabcaption(); };
-    b.add_row = [&shell = sessions.shell] { add_row_in_work_form(shell); };
-    sessions.list.store.hooks.load_group_controls = [sessions](int group) {
-        dept_editor(sessions).load_group_controls(group);
-    };
-    ShellHooks& s = sessions.shell.hooks;
-    s.save_department_grid = [sessions] { dept_editor(sessions).Command5_Click(); };
-    s.reload_department_grid = [sessions] {
-        const Selection& l = sessions.shell.labels;
-        dept_editor(sessions).open_tmpfile(label_number(l.Label20), label_number(l.Label21));
-    };
-    register_window(sessions.windows, QStringLiteral("frm_mdi_editor.Command4"),
-                    {[sessions](bool) { dept_editor(sessions).Command4_Click(); }, {}});
-}
-
-frm_mdi_editor& dept_editor(const EditorSessions& s) {
-    // The department editor is the work form of the grid engine until another is chosen.
-    return editor_window<frm_mdi_editor>(s, [](frm_mdi_editor& window, const EditorSessions& es) {
-        if (!es.shell.work_form) es.shell.work_form = &window;
-    });
 }
 
 // Element 0 of each grid array is the one grid the editor has.

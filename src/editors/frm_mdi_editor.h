@@ -6,9 +6,10 @@
 // move_controls).
 //
 // Each department number 0 to max_loaded_group has a control set. The sets are values kept
-// per department; one visible panel shows the set of the department shown. Other windows reach
-// a set by the control names (grp_text(g).setText(...), chk_grp_lo(g).setChecked(false),
-// txt_lat(g).text(), ...); the visible panel follows a change of the set it shows.
+// per department; one visible panel shows the set of the department shown (DepartmentPanel).
+// Other windows reach a set by the control names (grp_text(g).setText(...),
+// chk_grp_lo(g).setChecked(false), txt_lat(g).text(), ...); the visible panel follows a change
+// of the set it shows.
 
 #include <QString>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "editors/cell_edit_controls.h"
+#include "editors/department_panel.h"
 #include "editors/department_records.h"
 #include "editors/editor_sessions.h"
 #include "grid/grid_host.h"
@@ -34,68 +36,8 @@ class QRadioButton;
 class QTabBar;
 class QToolButton;
 class TagColumnFit;
-class frm_mdi_editor;
 
-// A text box of one department's control set.
-class DeptTextBox {
-  public:
-    QString text() const;
-    void setText(const QString& text);
-
-  private:
-    friend class frm_mdi_editor;
-    DeptTextBox(frm_mdi_editor* editor, int group, QString DepartmentValues::*field)
-        : editor_(editor), group_(group), field_(field) {}
-    frm_mdi_editor* editor_;
-    int group_;
-    QString DepartmentValues::*field_;
-};
-
-// The Avoid box of one department's control set.
-class DeptCheckBox {
-  public:
-    bool isChecked() const;
-    void setChecked(bool checked);
-
-  private:
-    friend class frm_mdi_editor;
-    DeptCheckBox(frm_mdi_editor* editor, int group) : editor_(editor), group_(group) {}
-    frm_mdi_editor* editor_;
-    int group_;
-};
-
-// A fixed-choice list of one department's control set (quick key or filter).
-class DeptChoiceBox {
-  public:
-    QString currentText() const;
-    // Selects the entry equal to text; false, changing nothing, when the list lacks it.
-    bool select_text(const QString& text);
-    bool isVisible() const;
-    void setVisible(bool visible);
-
-  private:
-    friend class frm_mdi_editor;
-    DeptChoiceBox(frm_mdi_editor* editor, int group, bool filter)
-        : editor_(editor), group_(group), filter_(filter) {}
-    frm_mdi_editor* editor_;
-    int group_;
-    bool filter_;
-};
-
-// The panel of one department: showing it binds the visible panel to that department.
-class DeptPanel {
-  public:
-    bool isVisible() const;
-    void setVisible(bool visible);
-
-  private:
-    friend class frm_mdi_editor;
-    DeptPanel(frm_mdi_editor* editor, int group) : editor_(editor), group_(group) {}
-    frm_mdi_editor* editor_;
-    int group_;
-};
-
-class frm_mdi_editor : public QWidget, public CellEditHost {
+class frm_mdi_editor : public QWidget, public CellEditHost, public DepartmentPanelControls {
     Q_OBJECT
   public:
     explicit frm_mdi_editor(const EditorSessions& sessions, QWidget* parent = nullptr);
@@ -103,7 +45,7 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
 
     // --- department control sets, by department number ---
     bool has_control_set(int group) const;
-    DeptPanel group_set(int group);
+    DeptGroupPanel group_set(int group);
     DeptTextBox grp_text(int group);
     DeptCheckBox chk_grp_lo(int group);
     DeptTextBox txt_lat(int group);
@@ -112,32 +54,10 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
     DeptChoiceBox qk_combo(int group);
     DeptChoiceBox d_filter(int group);
     // The department the visible panel shows; -1 while it shows none.
-    int shown_group() const { return shown_group_; }
+    int shown_group() const { return panel_->shown_group(); }
 
-    // The visible panel's controls.
-    QWidget* panel = nullptr;
-    QLabel* grp_label = nullptr;
-    QLineEdit* grp_text_box = nullptr;
-    QCheckBox* chk_grp_lo_box = nullptr;
-    QLineEdit* txt_lat_box = nullptr;
-    QLineEdit* txt_long_box = nullptr;
-    QLineEdit* txt_range_box = nullptr;
-    QLabel* qk_label = nullptr;
-    QComboBox* qk_combo_box = nullptr;
-    QLabel* fl_label = nullptr;
-    QComboBox* d_filter_box = nullptr;
-
-    // Shared buttons, kept on the panel shown.
-    QPushButton* SonicClick1 = nullptr;         // "+ Add Channel"
-    QPushButton* SonicClick2 = nullptr;         // "+ Add Dep."
-    QPushButton* SonicClick3 = nullptr;         // "- Delete Dep."
-    QPushButton* SonicClick4 = nullptr;         // "Edit GPS Data"
-    QPushButton* SonicClick5 = nullptr;         // "Paste GPS"
-    QPushButton* SonicClick6 = nullptr;         // "Edit Dep."
-    std::array<QPushButton*, 2> SonicClick7{};  // "Map", "Search"
-    std::array<QToolButton*, 3> Picture14{};    // align left, centre, right
-    std::map<int, QLabel*> Label2;              // 1: "FREQ" or "TG", never shown
-
+    // The visible panel's controls and the buttons kept on it are those of
+    // DepartmentPanelControls.
     QTabBar* TabStrip1 = nullptr;
 
     // The grids and their in-cell editing (see CellEditControls).
@@ -230,34 +150,20 @@ class frm_mdi_editor : public QWidget, public CellEditHost {
   private:
     // The sessions the window reads and changes, given when it is made.
     EditorSessions sessions_;
-    friend class DeptTextBox;
-    friend class DeptCheckBox;
-    friend class DeptChoiceBox;
-    friend class DeptPanel;
 
     void build();
-    QWidget* build_panel();
-    // The visible panel's controls write into the set it shows.
-    void connect_panel();
+    // The panel's buttons into the window's commands.
+    void connect_buttons();
     void build_grids(QWidget* parent);
     void build_hidden();
-    DepartmentValues* values(int group);
-    // Shows the set of group in the visible panel (nothing while group has none).
-    void bind_panel(int group);
-    void unbind_panel();
-    // A value of a set changed by code: the visible panel follows when it shows that set.
-    void set_text_value(int group, QString DepartmentValues::*field, const QString& text);
-    void set_choice(int group, bool filter, const QString& text);
-    void panel_text_edited(QString DepartmentValues::*field, const QString& text);
+    DepartmentValues* values(int group) { return panel_->sets().values(group); }
     FlexGrid& convgrid0();
     FlexGrid& trunkgrid0();
 
-    std::map<int, DepartmentValues> sets_;
-    int shown_group_ = -1;
+    std::unique_ptr<DepartmentPanel> panel_;
     // The talkgroup grids are shown (else the channel grids); the "FREQ"/"TG" label is
     // written from it, never read back.
     bool shows_talkgroups_ = false;
-    bool binding_ = false;  // the panel is being filled from a set
     bool rebuilding_tabs_ = false;
     // The tag columns of both grids follow the tags typed; members, so they go before the
     // grids they listen to.

@@ -8,7 +8,7 @@
 
 #include "vc/log/recorder.h"
 #include "vc/log/vc_settings.h"
-#include "vc/log_ui/vc_log_pages.h"
+#include "vc/log_ui/path_caption.h"
 
 VcRecorderPage::VcRecorderPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("recorder_page"));

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
@@ -23,23 +25,35 @@
 #include "core/settings_store.h"
 #include "core_ui/widget_helpers.h"
 #include "platform/ansi_codec.h"
+#include "platform/settings_backend.h"
 #include "platform_serial/serial_control.h"
 #include "shell/shell_state.h"
 #include "vc/link/commands.h"
 #include "vc/link/key_tables.h"
 #include "vc/link/link_controller.h"
+#include "vc/link/reply_handlers.h"
 #include "vc/link/reply_handling.h"
 #include "vc/link_ui/key_panel.h"
 #include "vc/link_ui/key_preview.h"
 #include "vc/link_ui/meter_widgets.h"
+#include "vc/log/log_table.h"
+#include "vc/log/vc_log_clock.h"
 #include "vc/log/vc_settings.h"
 #include "vc/log/vc_window_log.h"
 #include "vc/log_ui/vc_analyse_page.h"
+#include "vc/log_ui/vc_layout.h"
 #include "vc/log_ui/vc_log_page.h"
+#include "vc/log_ui/vc_log_pages.h"
 #include "vc/log_ui/vc_reply_panel.h"
 #include "vocabulary/service_types.h"
 
 namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+int px(int twips) {
+    return twips / kTwipsPerPixel;
+}
 
 const char* const kTabCaptions[] = {
     "Log:", "Log Options:", "Recorder:", "Service Types:", "XML:", "Analyze Logger (BCD536):"};
@@ -63,16 +77,26 @@ VcWindow::VcWindow(const VcWindowSessions& sessions, VcModel model, const VcLink
         VcLogFolders{sessions_.list.data_folder, sessions_.shell.work_folder,
                      sessions_.shell.recordings_folder},
         sessions_.vc_log);
+    log_clock_ = std::make_unique<VcLogClock>(*window_log_, state_);
     link_ = new VcLinkController(policy, sessions_.settings, this);
+    link_panel_ = std::make_unique<VcLinkPanel>(*this, *this, *link_);
+    VcLogPages::Answers answers;
+    answers.dokey1 = [this](const QString& key) { dokey1(key); };
+    answers.xml_option_clicked = [this] { Check10_Click(); };
+    answers.set_caption = [this](const QString& c) { setWindowTitle(c); };
+    answers.log_button_done = [this] { setFocus(); };
+    log_pages_ = std::make_unique<VcLogPages>(
+        *this, VcLogPages::Session{*window_log_, state_, *log_clock_, *link_, sessions_.settings},
+        std::move(answers));
     handling_ = new VcReplyHandling(state_, *link_, this);
     // The window hears the link's replies and polls through the handling, which tells it
     // before a reply changes the state and after.
-    connect(handling_, &VcReplyHandling::reply_arrived, this, &VcWindow::wake_log_clock);
+    connect(handling_, &VcReplyHandling::reply_arrived, this, [this] { log_clock_->wake(); });
     connect(handling_, &VcReplyHandling::state_changed, this, &VcWindow::reply_handled);
     connect(handling_, &VcReplyHandling::poll_step_written, this,
             [this] { Frame1->set_poll_step(state_.poll_step_text); });
     connect(handling_, &VcReplyHandling::activity_reported, this, [this](bool receiving) {
-        change_log([this, receiving] { window_log_->logger.activity_reported(receiving); });
+        log_clock_->change([this, receiving] { window_log_->logger.activity_reported(receiving); });
     });
     VcKeyPad::Sources sources;
     sources.swap_knob_keys = [this] { return state_.swap_knob_keys(); };
@@ -85,7 +109,6 @@ VcWindow::VcWindow(const VcWindowSessions& sessions, VcModel model, const VcLink
     key_pad_ = new VcKeyPad(model, *link_, sources, this);
     connect(handling_, &VcReplyHandling::caption_changed, this, &QWidget::setWindowTitle);
     connect(handling_, &VcReplyHandling::close_requested, this, &QWidget::close);
-    connect(link_, &VcLinkController::port_list_changed, this, &VcWindow::show_port_list);
     key_preview_ = new KeyPreview(this, model, [this](const QString& name) { dokey1(name); });
 }
 
@@ -94,6 +117,32 @@ VcWindow::~VcWindow() {
     // The log grid's view still asks its model for headers while it is torn down, and the model
     // reads the session's table, which goes before the window's children do.
     if (log_page) log_page->loggrid->setModel(nullptr);
+}
+
+std::function<QSize()>& VcWindow::screen_twips() {
+    static std::function<QSize()> f = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize s = screen ? screen->size() : QSize(1024, 768);
+        return s * kTwipsPerPixel;
+    };
+    return f;
+}
+
+bool VcWindow::log_clock_running() const {
+    return log_clock_->running();
+}
+
+LogGridModel& VcWindow::log_model() {
+    return log_page->model();
+}
+
+void VcWindow::Command12_Click() {
+    log_pages_->Command12_Click();
+}
+
+void VcWindow::Check10_Click() {
+    copy_options();
+    ::Check10_Click(state_);
 }
 
 void VcWindow::dokey1(QString& key_name) {
@@ -105,37 +154,6 @@ void VcWindow::dokey1(const QString& key_name) {
     key_pad_->dokey1(name);
 }
 
-void VcWindow::show_port_list() {
-    Combo1->clear();
-    for (const VcPortEntry& e : link_->port_list()) Combo1->addItem(e.text, e.number);
-    Combo1->setCurrentIndex(link_->port_list_index());
-    Command1->setEnabled(link_->start_enabled());
-}
-
-void VcWindow::Command1_Click() {
-    link_->choose_port_entry(Combo1->currentIndex());
-    link_->set_use_gps_port(Check20 && Check20->isChecked());
-    link_->Command1_Click();
-}
-
-void VcWindow::Combo6_Click() {
-    if (!link_->port().port_open()) return;
-    const QByteArray line = jump_command(Combo6->currentData().toInt());
-    if (!line.isEmpty()) link_->write(line + '\r');
-}
-
-void VcWindow::Combo2_Click() {
-    link_->send_com("VOL," + QByteArray::number(Combo2->currentIndex()));
-}
-
-void VcWindow::Combo3_Click() {
-    link_->send_com("SQL," + QByteArray::number(Combo3->currentIndex()));
-}
-
-void VcWindow::Label5_Click(int index) {
-    link_->Label5_Click(index);
-}
-
 void VcWindow::Label5_DblClick(int index) {
     link_->Label5_DblClick(index);
 }
@@ -144,24 +162,6 @@ void VcWindow::Command6_Click() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(decode_ansi(state_.xml_text));
-}
-
-void VcWindow::Text16_Enter() {
-    if (link_->port().port_open()) {
-        const QByteArray line = key_box_command(Text16->text());
-        if (!line.isEmpty()) link_->send_com(line);
-    }
-    Text16->clear();
-}
-
-void VcWindow::Text14_Enter() {
-    const QByteArray line = vc_quick_search_command(Text14->text());
-    if (!line.isEmpty()) link_->write(line);
-}
-
-void VcWindow::define_jumpcombo() {
-    for (const JumpComboItem& item : jump_combo_items())
-        Combo6->addItem(QString::fromLatin1(item.text), item.code);
 }
 
 void VcWindow::clear_tags() {
@@ -175,14 +175,13 @@ void VcWindow::clear_tags() {
 }
 
 void VcWindow::load_common(int volume_levels) {
-    for (int i = 0; i < volume_levels; ++i) Combo2->addItem(QString::number(i));
-    for (int i = 0; i < 20; ++i) Combo3->addItem(QString::number(i));
-    define_jumpcombo();
+    link_panel_->fill_lists(volume_levels);
     clear_tags();
     int none = 99;
     Line2->smeter(none);
     handling_->set_data_folder(sessions_.list.data_folder);
-    load_log();
+    log_pages_->load();
+    restore_place();
     copy_options();
     for (QCheckBox* box : {Check2, Frame1->Check4, Check10, Check13})
         if (box) connect(box, &QCheckBox::toggled, this, &VcWindow::copy_options);
@@ -201,9 +200,19 @@ void VcWindow::copy_options() {
     o.resume_delay_index = Combo5->currentIndex();
 }
 
+void VcWindow::restore_place() {
+    const VcLogPolicy& p = window_log_->policy();
+    const VcWindowPlace place = restore_window_place(p, screen_twips()(), sessions_.settings);
+    resize(px(place.width), px(place.height));
+    if (place.left || place.top)
+        move(place.left ? px(*place.left) : x(), place.top ? px(*place.top) : y());
+    view_alignment = restore_view_alignment(p, sessions_.settings);
+    mnu_vw1[view_alignment]->setChecked(true);
+}
+
 void VcWindow::reply_handled(int poll_step) {
     // The logger takes its inputs before the drawing, so that it logs the reply's own fields.
-    copy_inputs();
+    log_clock_->change([this] { input_copy_.copy(state_, window_log_->inputs); });
     draw_state(poll_step);
 }
 
@@ -263,6 +272,23 @@ void VcWindow::draw_state(int poll_step) {
     marker_click->key(8)->setVisible(s.marker_keys_visible);
 }
 
+void VcWindow::close_step() {
+    if (closed_) return;
+    log_pages_->begin_close();
+    log_clock_->close();
+    closed_ = true;
+    close_link();
+    Q_EMIT close_step_started();
+    log_clock_->stop();
+    const VcLogPolicy& p = window_log_->policy();
+    const settings_backend::DeferredSync one_write;
+    save_view_alignment(p, view_alignment, sessions_.settings);
+    log_pages_->close();
+    const int state = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
+    save_window_place(p, state, x() * kTwipsPerPixel, y() * kTwipsPerPixel,
+                      height() * kTwipsPerPixel, width() * kTwipsPerPixel, sessions_.settings);
+}
+
 void VcWindow::close_link() {
     if (link_closed_) return;
     link_closed_ = true;
@@ -299,6 +325,24 @@ void VcWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+void VcWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (closing == 1 || !window_log_) return;
+    const VcResizeRule rule = model_ == VcModel::Sds ? VcResizeRule::sds() : VcResizeRule::bcd();
+    const VcResize r = vc_resize(rule, width() * kTwipsPerPixel, height() * kTwipsPerPixel);
+    if (r.align) alignview(view_alignment);
+}
+
+void VcWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The service-type buttons take their colours again from the new palette.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        service_colours_shown_.fill(-1);
+    if (event->type() == QEvent::WindowStateChange && closing != 1 && isMinimized() && Check15 &&
+        Check15->isChecked())
+        Q_EMIT mini_view_requested();
+}
+
 void VcWindow::closeEvent(QCloseEvent* event) {
     close_step();
     event->accept();
@@ -310,90 +354,19 @@ bool VcWindow::eventFilter(QObject* watched, QEvent* event) {
         for (QWidget* panel : view_panels_)
             if (watched == panel)
                 popup_view_menu(panel, static_cast<QMouseEvent*>(event)->position().toPoint());
-    for (int i = 0; i < 3; ++i) {
-        if (watched != Label5[i]) continue;
-        if (event->type() == QEvent::MouseButtonRelease) {
-            if (!after_double_click_) Label5_Click(i);
-            after_double_click_ = false;
-        }
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            after_double_click_ = true;
-            Label5_DblClick(i);
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 
 QWidget* VcWindow::build_port_controls(QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    Label5[2] = new QLabel(QStringLiteral("USB port:"), box);
-    Combo1 = new QComboBox(box);
-    Combo1->setMinimumContentsLength(12);
-    Command1 = new QPushButton(QStringLiteral("Start"), box);
-    Combo6 = new QComboBox(box);
-    grid->addWidget(Label5[2], 0, 0);
-    grid->addWidget(Combo1, 0, 1);
-    grid->addWidget(Command1, 1, 1);
-    auto* jump = new QLabel(QStringLiteral("Jump to:"), box);
-    jump->setBuddy(Combo6);
-    grid->addWidget(jump, 2, 0);
-    grid->addWidget(Combo6, 2, 1);
-    Label5[2]->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, &VcWindow::Command1_Click);
-    connect(Combo1, &QComboBox::activated, this, [this](int i) { link_->choose_port_entry(i); });
-    connect(Combo6, &QComboBox::activated, this, &VcWindow::Combo6_Click);
-    return box;
+    return link_panel_->build_port_controls(parent);
 }
 
 QWidget* VcWindow::build_level_controls(QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    Label5[0] = new QLabel(QStringLiteral("VOL:"), box);
-    Label5[1] = new QLabel(QStringLiteral("SQL:"), box);
-    Combo2 = new QComboBox(box);
-    Combo3 = new QComboBox(box);
-    grid->addWidget(Label5[0], 0, 0);
-    grid->addWidget(Combo2, 0, 1);
-    grid->addWidget(Label5[1], 1, 0);
-    grid->addWidget(Combo3, 1, 1);
-    for (int i = 0; i < 2; ++i) Label5[i]->installEventFilter(this);
-    connect(Combo2, &QComboBox::activated, this, &VcWindow::Combo2_Click);
-    connect(Combo3, &QComboBox::activated, this, &VcWindow::Combo3_Click);
-    return box;
+    return link_panel_->build_level_controls(parent);
 }
 
 QWidget* VcWindow::build_boxes(QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    Text14 = new QLineEdit(box);
-    Text14->setToolTip(QStringLiteral("Enter search frequency in MHz"));
-    Text16 = new QLineEdit(box);
-    Text16->setToolTip(QStringLiteral("Enter a key code to send to the scanner"));
-    // Each box says what Enter sends from it.
-    auto* search = new QLabel(QStringLiteral("Search MHz:"), box);
-    auto* key = new QLabel(QStringLiteral("Key code:"), box);
-    search->setBuddy(Text14);
-    key->setBuddy(Text16);
-    Label7 = new QLabel(box);
-    Label16 = new QLabel(box);
-    Label16->setVisible(false);
-    grid->addWidget(search, 0, 0);
-    grid->addWidget(key, 0, 1);
-    grid->addWidget(Text14, 1, 0);
-    grid->addWidget(Text16, 1, 1);
-    grid->addWidget(Label7, 2, 0, 1, 2);
-    connect(Text14, &QLineEdit::returnPressed, this, &VcWindow::Text14_Enter);
-    connect(Text16, &QLineEdit::returnPressed, this, &VcWindow::Text16_Enter);
-    // One line of printable text, whatever is pasted.
-    connect(Text16, &QLineEdit::textChanged, this, [this](const QString& t) {
-        const QString cleaned = clean_key_box(t);
-        if (cleaned != t) Text16->setText(cleaned);
-    });
-    return box;
+    return link_panel_->build_boxes(parent);
 }
 
 QWidget* VcWindow::build_tabs() {
@@ -443,7 +416,8 @@ QWidget* VcWindow::build_tabs() {
     xml->addWidget(Text10);
     connect(Command6, &QPushButton::clicked, this, &VcWindow::Command6_Click);
     connect(Check10, &QCheckBox::clicked, this, [this] { Check10_Click(); });
-    build_log_pages();
+    log_pages_->build(Picture15);
+    build_view_menu();
     return SSTab2;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // What the two virtual-control windows have in common: the serial link and its port controls,
 // the key panels and lists, the key and quick-search boxes, the tab strip with its service-type
-// and XML pages, the options the link reads and the diagnostics frame. Each window adds its
-// own display and key arrangement and its load and close steps.
+// and XML pages, the options the link reads and the diagnostics frame. The hit log, recorder
+// and analyse-logger pages work through VcLogPages, on the hit log session that VcLogClock
+// keeps time for. Each window adds its own display and key arrangement and its load and close
+// steps.
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -16,6 +17,9 @@
 
 #include "vc/link/poll_cycle.h"
 #include "vc/link/vc_state.h"
+#include "vc/log/log_input_copy.h"
+#include "vc/log_ui/vc_link_panel.h"
+#include "vc/log_ui/vc_log_controls.h"
 #include "vc/log_ui/vc_window_sessions.h"
 
 class KeyPanel;
@@ -32,12 +36,11 @@ class QScrollArea;
 class QTabWidget;
 class QMenu;
 class QAction;
-class QTimer;
 class LogGridModel;
 class VcWindowLog;
-class VcLogPage;
-class VcRecorderPage;
-class VcAnalysePage;
+class VcLogClock;
+class VcLogPages;
+class VcLinkPanel;
 class SignalBars;
 class VcKeyPad;
 class VcLinkController;
@@ -45,7 +48,7 @@ class VcReplyHandling;
 class VcReplyPanel;
 struct VcLinkPolicy;
 
-class VcWindow : public QWidget {
+class VcWindow : public QWidget, public VcLinkPanelControls, public VcLogControls {
     Q_OBJECT
   public:
     ~VcWindow() override;
@@ -68,40 +71,19 @@ class VcWindow : public QWidget {
     void dokey1(QString& key_name);
     void dokey1(const QString& key_name);
 
-    // The jump, level and port controls: a user's choice in a list sends; filling one does not.
-    void Combo6_Click();              // jump list
-    void Combo2_Click();              // volume
-    void Combo3_Click();              // squelch
-    void Label5_Click(int index);     // "VOL:" (0), "SQL:" (1)
-    void Label5_DblClick(int index);  // "VOL:" (0), "SQL:" (1), "USB port:" (2)
-    void Command1_Click();            // "Start"
-    void Command6_Click();            // "clipcopy"
-    // The boxes on Enter.
-    void Text16_Enter();  // key box
-    void Text14_Enter();  // quick search, MHz
+    // A double click on "VOL:" (0), "SQL:" (1), "USB port:" (2).
+    void Label5_DblClick(int index);
+    void Command6_Click();  // "clipcopy"
     // The close step as far as the link goes: port closed, timers stopped, port stored.
     void close_link();
     // The whole close step, once: the link, the recorder, every timer, then the options, the
     // window place, the column widths and the grid file written.
     void close_step();
 
-    // Log page: "Save Log" (0), "Clear Log" (1), "Fr.Search" (2) from a table row, by default
-    // the grid's current one.
-    void Command2_Click(int index);
-    void Command2_Click(int index, int table_row);
-    // Log options: "..." chooses the CSV hit log, "X" deletes it.
-    void Command8_Click(int index);
-    // Recorder page.
-    void Command9_Click();   // "..." beside the custom path
-    void Command12_Click();  // "Start Recorder" / "Stop Recorder"
-    void Check9_Click();     // "Auto Start Recording"
-    void command13_Click();  // "Open Folder"
+    // Recorder page: "Start Recorder" / "Stop Recorder".
+    void Command12_Click();
     // The XML option's click; the BCD window shows its analyse-logger page by it.
     virtual void Check10_Click();
-    // Activity logger.
-    void Command14_Click(const QString& site_index, int mode_index);  // "Start Logging To File"
-    void Command15_Click();                                           // "Stop"
-    void Command16_Click();                                           // "Open Folder"
     // The View menu's items "Align Left" and "Align Center".
     void mnu_vw1_Click(int index);
     // Applies an alignment to the display panels; the SDS window keeps its panels in place.
@@ -118,17 +100,7 @@ class VcWindow : public QWidget {
   public:
     int closing = 0;
 
-    // Port panel and lists.
-    QComboBox* Combo1 = nullptr;      // port list: "select", then the port table's paths
-    QPushButton* Command1 = nullptr;  // "Start"
-    std::array<QLabel*, 3> Label5{};  // "VOL:", "SQL:", "USB port:"
-    QComboBox* Combo2 = nullptr;      // volume
-    QComboBox* Combo3 = nullptr;      // squelch
-    QComboBox* Combo6 = nullptr;      // jump list
-    QLineEdit* Text14 = nullptr;      // quick search, MHz
-    QLineEdit* Text16 = nullptr;      // key box
-    QLabel* Label7 = nullptr;         // model
-    QLabel* Label16 = nullptr;        // the level a toggle read
+    // The port panel, lists and boxes are those of VcLinkPanelControls.
     KeyPanel* keybie = nullptr;
     KeyPanel* marker_click = nullptr;
     SignalBars* Line2 = nullptr;  // the signal bars of the display
@@ -140,28 +112,12 @@ class VcWindow : public QWidget {
     QPlainTextEdit* Text10 = nullptr;         // the last scanner-information document
     QPushButton* Command6 = nullptr;          // "clipcopy"
 
-    // Options the link reads.
-    QCheckBox* Check2 = nullptr;   // "Auto Hide USB port setup"
-    QCheckBox* Check10 = nullptr;  // XML support
+    // Options the link reads, beside those of VcLogControls.
     QCheckBox* Check13 = nullptr;  // "debug" of the information document
-    QCheckBox* Check20 = nullptr;  // "Use GPS port"
-    std::array<QRadioButton*, 4> Option2{};
-    QComboBox* Combo5 = nullptr;  // seconds before "Log And Resume After:" resumes
 
     // Diagnostics, with the "debug" option of the status and activity replies.
     VcReplyPanel* Frame1 = nullptr;
 
-    VcLogPage* log_page = nullptr;  // "Log:"
-    // "Log Options:" page.
-    QCheckBox* Check1 = nullptr;  // "Log/Append To File:"
-    QLabel* Label10 = nullptr;    // the CSV hit log's path
-    std::array<QPushButton*, 2> Command8{};
-    QCheckBox* Check6 = nullptr;              // "Log Subtones"
-    QCheckBox* Check15 = nullptr;             // "Show Mini View when minimized"
-    std::array<QCheckBox*, 19> Check14{};     // "Extra Info Log:" (SDS)
-    VcRecorderPage* recorder_page = nullptr;  // "Recorder:"
-    // "Analyze Logger (BCD536):", with the status replies that could not be read whole.
-    VcAnalysePage* analyse_page = nullptr;
     // Under the display: what the window says of a screen it could not recognise (hidden while
     // the screen is the last reply's).
     QLabel* screen_note = nullptr;
@@ -202,31 +158,10 @@ class VcWindow : public QWidget {
     VcReplyPanel* build_diagnostics();
     QLabel* build_screen_note(QWidget* parent);
     void show_screen_note(ScreenNote note);
-    void define_jumpcombo();
     void clear_tags();
-    void show_port_list();
-    // The hit log, recorder and activity logger pages, and their part of the load step.
-    void build_log_pages();
-    // The pages of build_log_pages that are no widgets of their own, and the View menu.
-    void build_log_options_page();
     void build_view_menu();
-    void load_log();
-    void settings_to_controls();
-    void controls_to_settings();
-    void options_changed();
-    // The reply handling's fields into the logger's inputs; the logger's busy flag back.
-    void copy_inputs();
-    void copy_inputs_now();
-    void draw_log_state();
-    void log_tick();
-    // The log clock rests while neither the session's ticks nor the tick's part in the window
-    // have anything to do. Before an outside change (a reply, a click) the time a resting
-    // clock let pass reaches the session, whose ticks in it changed nothing but their
-    // countdowns; after it the clock rests or runs as the change leaves the session.
-    bool log_clock_may_rest() const;
-    void wake_log_clock();
-    void rest_log_clock();
-    void change_log(const std::function<void()>& change);
+    // The window's place and its display's alignment as the settings keep them.
+    void restore_place();
     // Pops the View menu up on a right press over a display or key panel.
     void popup_view_menu(QWidget* panel, const QPoint& at);
 
@@ -237,24 +172,22 @@ class VcWindow : public QWidget {
     bool opened_ = false;
     VcReplyHandling* handling_ = nullptr;
     VcLinkController* link_ = nullptr;
+    std::unique_ptr<VcLinkPanel> link_panel_;
     VcKeyPad* key_pad_ = nullptr;
     KeyPreview* key_preview_ = nullptr;
     bool link_closed_ = false;
-    bool after_double_click_ = false;  // the release that ends a double click is no click
     std::unique_ptr<VcWindowLog> window_log_;
-    QTimer* log_clock_ = nullptr;
+    std::unique_ptr<VcLogClock> log_clock_;
+    std::unique_ptr<VcLogPages> log_pages_;
     QByteArray shown_document_;  // the document Text10 shows
-    // The bytes the logger's display fields were decoded from.
-    DisplayFields<QByteArray> display_fields_copied_{};
+    LogInputCopy input_copy_;
     // The VcServiceColour each service-type button shows; -1 where it is not known.
     std::array<int, 38> service_colours_shown_ = [] {
         std::array<int, 38> a{};
         a.fill(-1);
         return a;
     }();
-    QElapsedTimer log_elapsed_;
     // The display and key panels whose right press pops the View menu up.
     QList<QWidget*> view_panels_;
     bool closed_ = false;
-    bool loading_ = false;
 };
