@@ -2,7 +2,7 @@
 // The import window's chooser: country, state, county, the kind of view, then one trunked
 // system or agency. It holds the lists and what is chosen in them, and says each choice, the
 // user's or one made for the user, in one signal; what a choice asks of the service is the
-// window's.
+// chooser's steps' (import_cascade_steps.h).
 
 #include <QMetaType>
 #include <QString>
