@@ -66,15 +66,19 @@ FrmImportRR::FrmImportRR(const ImportSessions& s, QWidget* parent)
     build_import_frames(this, this, lists, c);
     layout_ = std::make_unique<ImportWindowLayout>(this, c, s.state.surroundings);
     report_ = std::make_unique<ImportStepStatus>(status_bar, steps, Command2);
-    trees_ = std::make_unique<ImportSelectionTrees>(s, c, lists, progress);
+    trees_ = std::make_unique<ImportSelectionTrees>(
+        s, ImportSelectionTrees::Controls{service_tags, Label3, Timer4, steps, Command2}, lists,
+        progress);
     views_ = std::make_unique<ImportViews>(this, s, c, lists, progress, *report_, *trees_);
     cascade_steps_ = std::make_unique<ImportCascadeSteps>(
         this, s, c, lists, progress, *report_, *trees_, *views_,
         [this](bool on) { layout_->show_talkgroups(on); });
-    filters_ = std::make_unique<ImportFilterChecks>(c, *report_, *trees_, *cascade_steps_, *views_);
+    filters_ = std::make_unique<ImportFilterChecks>(
+        ImportFilterChecks::Controls{service_tags, talkgroup_kinds, status_bar, cascade, steps},
+        *report_, *trees_, *cascade_steps_, *views_);
     connection_ =
         std::make_unique<ImportConnection>(this, s, c, progress, *report_, *cascade_steps_);
-    pages_ = std::make_unique<ImportWebPages>(s.settings, c, progress);
+    pages_ = std::make_unique<ImportWebPages>(s.settings, cascade, login, progress);
     settings_ = std::make_unique<ImportWindowSettings>(s, c, progress, *filters_);
     connect_reactions();
     Form_Load();

@@ -3,18 +3,28 @@
 // the service-tag filter, a filter that lets nothing through is said, and "Apply Filter" and the
 // resets show the chosen item again through the filters.
 
-#include "rr/import_ui/import_controls.h"
-
+class ImportCascade;
 class ImportCascadeSteps;
+class ImportServiceTagPage;
+class ImportStatusBar;
+class ImportStepGuard;
+class ImportTalkgroupTypePage;
 class ImportSelectionTrees;
 class ImportStepStatus;
 class ImportViews;
 
 class ImportFilterChecks {
   public:
-    ImportFilterChecks(const ImportControls& c, ImportStepStatus& report,
-                       ImportSelectionTrees& trees, ImportCascadeSteps& cascade_steps,
-                       ImportViews& views)
+    // The pages filtered by, the letters that show them, and what is chosen to show again.
+    struct Controls {
+        ImportServiceTagPage* service_tags = nullptr;
+        ImportTalkgroupTypePage* talkgroup_kinds = nullptr;
+        ImportStatusBar* status_bar = nullptr;
+        const ImportCascade* cascade = nullptr;
+        const ImportStepGuard* steps = nullptr;
+    };
+    ImportFilterChecks(const Controls& c, ImportStepStatus& report, ImportSelectionTrees& trees,
+                       ImportCascadeSteps& cascade_steps, ImportViews& views)
         : c_(c), report_(report), trees_(trees), cascade_steps_(cascade_steps), views_(views) {}
 
     // The talkgroup kinds' letters as the page stands; a warning when no kind is on.
@@ -37,7 +47,7 @@ class ImportFilterChecks {
   private:
     bool item_view_checked() const;
 
-    const ImportControls& c_;
+    Controls c_;
     ImportStepStatus& report_;
     ImportSelectionTrees& trees_;
     ImportCascadeSteps& cascade_steps_;

@@ -18,7 +18,7 @@ void ImportSelectionTrees::clear_lists() {
 void ImportSelectionTrees::reset() {
     lists_.empty_selection();
     c_.service_tags->name_tags();
-    c_.Label3->setText(QStringLiteral("0 / 0"));
+    c_.counter->setText(QStringLiteral("0 / 0"));
 }
 
 void ImportSelectionTrees::node_checked(TreeNode* node, bool talkgroups) {
@@ -26,18 +26,18 @@ void ImportSelectionTrees::node_checked(TreeNode* node, bool talkgroups) {
     lists_.check_subtree(node, node->checked, true);
     // In the trunked view the counter counts the talkgroups of the other tree.
     if (talkgroups || progress_.view_type != 0) count_soon();
-    c_.steps->enable(c_.Command2, true);
+    c_.steps->enable(c_.import_button, true);
 }
 
 void ImportSelectionTrees::count_soon() {
-    c_.Timer4->stop();
-    c_.Timer4->start(s_.state.timings.count_delay);
+    c_.count_timer->stop();
+    c_.count_timer->start(s_.state.timings.count_delay);
 }
 
 void ImportSelectionTrees::count() {
-    c_.Timer4->stop();
+    c_.count_timer->stop();
     const ImportLists::Ticked t = lists_.ticked(progress_.view_type);
-    c_.Label3->setText(QStringLiteral("%1 / %2").arg(t.checked).arg(t.total));
+    c_.counter->setText(QStringLiteral("%1 / %2").arg(t.checked).arg(t.total));
 }
 
 void ImportSelectionTrees::strip_button(int index) {

@@ -5,16 +5,29 @@
 #include <QString>
 #include <optional>
 
-#include "rr/import_ui/import_controls.h"
 #include "rr/import_ui/import_window_state.h"
 
+class ImportServiceTagPage;
+class ImportStepGuard;
+class QLabel;
+class QPushButton;
+class QTimer;
 struct ImportLists;
 struct ImportProgress;
 struct TreeNode;
 
 class ImportSelectionTrees {
   public:
-    ImportSelectionTrees(const ImportSessions& s, const ImportControls& c, ImportLists& lists,
+    // The controls the trees work on: the tags named afresh with the lists, the counter and
+    // its timer, and the "Import" button a tick makes available.
+    struct Controls {
+        ImportServiceTagPage* service_tags = nullptr;
+        QLabel* counter = nullptr;
+        QTimer* count_timer = nullptr;
+        ImportStepGuard* steps = nullptr;
+        QPushButton* import_button = nullptr;
+    };
+    ImportSelectionTrees(const ImportSessions& s, const Controls& c, ImportLists& lists,
                          const ImportProgress& progress)
         : s_(s), c_(c), lists_(lists), progress_(progress) {}
 
@@ -37,7 +50,7 @@ class ImportSelectionTrees {
 
   private:
     ImportSessions s_;
-    const ImportControls& c_;
+    Controls c_;
     ImportLists& lists_;
     const ImportProgress& progress_;
 };

@@ -15,13 +15,13 @@ void ImportWebPages::open(RrPage page, qint32 id, bool trunked) const {
 
 void ImportWebPages::page_button(int Index) {
     if (Index == 0 || Index == 3) {
-        const CascadeItem county = c_.cascade->item(CascadeLevel::County);
+        const CascadeItem county = cascade_->item(CascadeLevel::County);
         if (county.index < 0) return;
         open(Index == 0 ? RrPage::CountyUpdates : RrPage::CountyDatabase, county.id);
         return;
     }
     if (Index != 1 && Index != 6) return;
-    const CascadeItem item = c_.cascade->item(CascadeLevel::System);
+    const CascadeItem item = cascade_->item(CascadeLevel::System);
     if (item.index < 0) return;
     open(Index == 1 ? RrPage::SystemUpdates : RrPage::SystemDatabase, item.id,
          progress_.view_type == 0);
@@ -29,21 +29,21 @@ void ImportWebPages::page_button(int Index) {
 
 void ImportWebPages::caption_double_clicked(int Index) {
     if (Index == 1 || Index == 2) {
-        c_.login->offer_clear();
+        login_->offer_clear();
         return;
     }
     if (Index == 3) {
-        const CascadeItem county = c_.cascade->item(CascadeLevel::County);
+        const CascadeItem county = cascade_->item(CascadeLevel::County);
         if (county.index < 0) return;
         open(RrPage::CountyModule, county.id);
         return;
     }
     if (Index != 6) return;
-    const CascadeItem item = c_.cascade->item(CascadeLevel::System);
+    const CascadeItem item = cascade_->item(CascadeLevel::System);
     if (item.index < 0) return;
     open(RrPage::SystemModule, item.id, progress_.view_type == 0);
 }
 
 void ImportWebPages::caption_pressed(int, int Button) {
-    if (Button == 2) c_.login->show_debug();
+    if (Button == 2) login_->show_debug();
 }

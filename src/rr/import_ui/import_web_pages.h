@@ -3,16 +3,18 @@
 // buttons and its captions, and the captions' other shortcuts.
 
 #include "rr/import/import_page_urls.h"
-#include "rr/import_ui/import_controls.h"
 
+class ImportCascade;
+class ImportLoginStrip;
 class SettingsStore;
 struct ImportProgress;
 
 class ImportWebPages {
   public:
-    ImportWebPages(const SettingsStore& settings, const ImportControls& c,
-                   const ImportProgress& progress)
-        : settings_(settings), c_(c), progress_(progress) {}
+    // The pages are those of what cascade has chosen; the account's captions act on login.
+    ImportWebPages(const SettingsStore& settings, const ImportCascade* cascade,
+                   ImportLoginStrip* login, const ImportProgress& progress)
+        : settings_(settings), cascade_(cascade), login_(login), progress_(progress) {}
 
     // "View County Updates" (0), "View Updates" (1), "View" beside the counties (3) and
     // beside the systems (6).
@@ -27,6 +29,7 @@ class ImportWebPages {
     void open(RrPage page, qint32 id, bool trunked = false) const;
 
     const SettingsStore& settings_;
-    const ImportControls& c_;
+    const ImportCascade* cascade_;
+    ImportLoginStrip* login_;
     const ImportProgress& progress_;
 };
