@@ -1,41 +1,58 @@
 #include "rr/import_ui/frm_import_rr.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMoveEvent>
-#include <QProgressBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "core/file_helpers.h"
 #include "core/list_settings.h"
 #include "core/settings_store.h"
-#include "platform/node_tree.h"
 #include "platform/numbers.h"
-#include "platform/prompter.h"
 #include "platform_ui/node_tree_model.h"
 #include "rr/client/rr_client_state.h"
 #include "rr/client/rr_session.h"
-#include "rr/import/import_columns.h"
 #include "rr/import_ui/data_list_view.h"
+#include "rr/import_ui/import_busy_scope.h"
+#include "rr/import_ui/import_cascade_steps.h"
+#include "rr/import_ui/import_connection.h"
+#include "rr/import_ui/import_filter_checks.h"
 #include "rr/import_ui/import_filter_pages.h"
 #include "rr/import_ui/import_login_strip.h"
 #include "rr/import_ui/import_option_pages.h"
+#include "rr/import_ui/import_selection_form.h"
+#include "rr/import_ui/import_selection_trees.h"
 #include "rr/import_ui/import_status_bar.h"
 #include "rr/import_ui/import_step_guard.h"
+#include "rr/import_ui/import_step_status.h"
+#include "rr/import_ui/import_views.h"
+#include "rr/import_ui/import_web_pages.h"
+#include "rr/import_ui/import_window_frames.h"
+#include "rr/import_ui/import_window_layout.h"
+#include "rr/import_ui/import_window_settings.h"
 #include "vocabulary/service_types.h"
 
 namespace {
 
-const char* const kTfilterLetters[] = {"A", "D", "M", "T", "FE", "PE"};
+// The hourglass for as long as the import runs, whichever way it ends.
+class WaitCursor {
+  public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 }  // namespace
 
@@ -43,7 +60,27 @@ FrmImportRR::FrmImportRR(const ImportSessions& s, QWidget* parent)
     : QWidget(parent, Qt::Window), sessions_(s) {
     setObjectName(QStringLiteral("FrmImportRR"));
     setWindowTitle(QStringLiteral("RadioReference Import"));
-    build();
+    ImportControls& c = *this;
+    ImportLists& lists = *this;
+    ImportProgress& progress = *this;
+    build_import_frames(this, this, lists, c);
+    layout_ = std::make_unique<ImportWindowLayout>(this, c, s.state.surroundings);
+    report_ = std::make_unique<ImportStepStatus>(status_bar, steps, Command2);
+    trees_ = std::make_unique<ImportSelectionTrees>(
+        s, ImportSelectionTrees::Controls{service_tags, Label3, Timer4, steps, Command2}, lists,
+        progress);
+    views_ = std::make_unique<ImportViews>(this, s, c, lists, progress, *report_, *trees_);
+    cascade_steps_ = std::make_unique<ImportCascadeSteps>(
+        this, s, c, lists, progress, *report_, *trees_, *views_,
+        [this](bool on) { layout_->show_talkgroups(on); });
+    filters_ = std::make_unique<ImportFilterChecks>(
+        ImportFilterChecks::Controls{service_tags, talkgroup_kinds, status_bar, cascade, steps},
+        *report_, *trees_, *cascade_steps_, *views_);
+    connection_ =
+        std::make_unique<ImportConnection>(this, s, c, progress, *report_, *cascade_steps_);
+    pages_ = std::make_unique<ImportWebPages>(s.settings, cascade, login, progress);
+    settings_ = std::make_unique<ImportWindowSettings>(s, c, progress, *filters_);
+    connect_reactions();
     Form_Load();
 }
 
@@ -56,7 +93,55 @@ FrmImportRR::~FrmImportRR() {
         if (v) v->list_model()->detach();
 }
 
-// ---- Load ----
+void FrmImportRR::connect_reactions() {
+    connect(login, &ImportLoginStrip::connect_clicked, this, &FrmImportRR::LogInBtn_Click);
+    connect(login, &ImportLoginStrip::debug_switched, this, &FrmImportRR::Check10_Click);
+    connect(Command2, &QPushButton::clicked, this, &FrmImportRR::Command2_Click);
+    connect(talkgroup_kinds, &ImportTalkgroupTypePage::kind_switched, this,
+            &FrmImportRR::Check12_Click);
+    connect(service_tags, &ImportServiceTagPage::filter_changed, this,
+            &FrmImportRR::check_service_tags);
+    connect(talkgroup_kinds, &ImportTalkgroupTypePage::all_on_clicked, this,
+            [this] { Command15_Click(0); });
+    connect(service_tags, &ImportServiceTagPage::all_on_clicked, this,
+            [this] { Command15_Click(1); });
+    connect(service_tags, &ImportServiceTagPage::all_off_clicked, this,
+            [this] { Command15_Click(2); });
+    connect(talkgroup_kinds, &ImportTalkgroupTypePage::apply_clicked, this,
+            [this] { Command16_Click(0); });
+    connect(service_tags, &ImportServiceTagPage::apply_clicked, this,
+            [this] { Command16_Click(1); });
+    for (int i = 0; i < 9; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    for (int i : {0, 1, 3, 6})
+        connect(Command7[i], &QPushButton::clicked, this, [this, i] { Command7_Click(i); });
+    connect(service_tags, &ImportServiceTagPage::reset_clicked, this, [this] { Re_Click(0); });
+    connect(cascade, &ImportCascade::selection_changed, this, &FrmImportRR::cascade_changed);
+    connect(cascade, &ImportCascade::views_row_clicked, this, &FrmImportRR::Picture4_Click);
+    connect(status_bar, &ImportStatusBar::status_shown, this,
+            [this](bool waiting) { Picture4->setEnabled(!waiting); });
+    connect(status_bar, &ImportStatusBar::letter_double_clicked, this,
+            &FrmImportRR::Label13_DblClick);
+    connect(TV1_view->node_model(), &NodeTreeModel::node_check_changed, this,
+            &FrmImportRR::TV1_NodeCheck);
+    connect(tv2_view->node_model(), &NodeTreeModel::node_check_changed, this,
+            &FrmImportRR::tv2_NodeCheck);
+    connect(ListView6_view, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { ListView6_Click(index.row()); });
+    connect(ListView6_view->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { ListView6_ColumnClick(section + 1); });
+    connect(Timer2, &QTimer::timeout, this, &FrmImportRR::Timer2_Timer);
+    connect(Timer4, &QTimer::timeout, this, &FrmImportRR::Timer4_Timer);
+    connect(Timer5, &QTimer::timeout, this, &FrmImportRR::Timer5_Timer);
+    connect(Timer6, &QTimer::timeout, this, &FrmImportRR::Timer6_Timer);
+    connect(Timer7, &QTimer::timeout, this, &FrmImportRR::Timer7_Timer);
+    for (QWidget* w : {static_cast<QWidget*>(cmb_country), static_cast<QWidget*>(LogInBtn),
+                       static_cast<QWidget*>(Command1[8]), static_cast<QWidget*>(Command2),
+                       static_cast<QWidget*>(Command16[0]), static_cast<QWidget*>(Command16[1])})
+        steps->guard(w);
+}
+
+// ---- Load and close ----
 
 void FrmImportRR::Form_Load() {
     IsLoading = true;
@@ -66,7 +151,7 @@ void FrmImportRR::Form_Load() {
     if (sessions_.list_settings.tag_width == 0) sessions_.list_settings.tag_width = 16;
     clear_tags();
     fill_service_types();
-    restore_placement();
+    layout_->restore_placement(sessions_.settings);
     align();
     // The client's work folder.
     QString app_data = sessions_.state.surroundings.app_data;
@@ -77,10 +162,10 @@ void FrmImportRR::Form_Load() {
     sessions_.rr.client.rr_work_folder = work;
     // Talkgroup types.
     talkgroup_kinds->restore(sessions_.settings);
-    apply_tfilter_letters();
+    filters_->show_kind_letters_warned();
     fill_trunk_type_names(sessions_.rr.lookup);
-    layout_.TV1.width = 11195;
-    apply_layout();
+    layout_->measures().TV1.width = 11195;
+    layout_->apply();
     login->set_account(sessions_.settings.get_rr_setting(QStringLiteral("user"), QString()),
                        sessions_.settings.get_rr_setting(QStringLiteral("pass"), QString()));
     sessions_.rr.client.rr_base_url = rr_configured_base_url(sessions_.settings);
@@ -98,22 +183,13 @@ void FrmImportRR::Form_Load() {
     check8[5]->show();
     fill_fixed_lists();
     // The lists' columns take their shares of the lists' widths as they are now.
-    const int list_width = layout_.SSTab1.width - 200;
+    const int list_width = layout_->measures().SSTab1.width - 200;
     for (DataListView* v : {ListView1_view, ListView2_view, ListView4_view, ListView3_view,
                             ListView7_view, ListView5_view, LV1_view})
         v->set_column_widths(list_width);
-    ListView6_view->set_column_widths(layout_.ListView6.width);
-    restore_settings();
+    ListView6_view->set_column_widths(layout_->measures().ListView6.width);
+    settings_->restore();
     Timer7->start(sessions_.state.timings.blink);
-}
-
-void FrmImportRR::apply_tfilter_letters() {
-    status_bar->show_kinds(talkgroup_kinds->kinds());
-    if (talkgroup_kinds->any_kind()) return;
-    msg_box(
-        QStringLiteral("Warning: your Talkgroup Filter setting are incorrect. Please select "
-                       "at least one talkgroup type in the TG Filters tab!"));
-    status_bar->show_no_kind();
 }
 
 void FrmImportRR::fill_fixed_lists() {
@@ -126,13 +202,11 @@ void FrmImportRR::fill_fixed_lists() {
     cascade->fill_countries();
 }
 
-void FrmImportRR::moveEvent(QMoveEvent* event) {
-    if (event->spontaneous()) placement_twips_.moveTopLeft(pos() * kTwipsPerPixel);
-}
-
-void FrmImportRR::resizeEvent(QResizeEvent* event) {
-    if (event->spontaneous()) placement_twips_.setSize(size() * kTwipsPerPixel);
-    Form_Resize();
+void FrmImportRR::Form_QueryUnload() {
+    if (closed_) return;
+    closed_ = true;
+    IsLoaded = false;
+    settings_->save(layout_->placement());
 }
 
 void FrmImportRR::closeEvent(QCloseEvent* event) {
@@ -148,29 +222,102 @@ void FrmImportRR::Form_DblClick() {
     Timer6->start(sessions_.state.timings.refresh_first);
 }
 
-void FrmImportRR::ResetControls() {
-    clear_view_choice();
-    for (QComboBox* b : {CboState, CboCounty, CboSystem}) {
-        const QSignalBlocker block(b);
-        b->clear();
-        set_combo_enabled(b, false);
-        b->setToolTip(QString());
-    }
-    for (int i = 0; i <= 15; ++i) Label2[i]->clear();
-    LV1.clear();
-    reset_selection();
-    Text1->clear();
-    ProgressBar2->setValue(0);
-    RrCounty& county = sessions_.rr.records.rr_county;
-    county = RrCounty{};
-    county.countyHeader = QStringLiteral("0");
-    county.agencyList.assign(1, RrAgencyRef{});
-    county.trsList.assign(1, RrTrsRef{});
-    county.cats.assign(1, RrCategory{});
-    steps->enable(Command7[3], false);
-    steps->enable(Command7[6], false);
+// ---- Layout, the colour band and the drag ----
+
+void FrmImportRR::moveEvent(QMoveEvent* event) {
+    layout_->moved(event->spontaneous());
 }
 
-void FrmImportRR::clear_tags() {
-    service_tags->name_tags();
+void FrmImportRR::resizeEvent(QResizeEvent* event) {
+    layout_->resized(event->spontaneous());
+    Form_Resize();
+}
+
+void FrmImportRR::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    if (event->type() == QEvent::WindowStateChange) Form_Resize();
+}
+
+void FrmImportRR::paintEvent(QPaintEvent*) {
+    if (layout_->band().empty()) return;
+    QPainter p(this);
+    layout_->paint(p);
+}
+
+void FrmImportRR::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (!layout_->on_background(at)) return event->ignore();
+    Form_MouseDown(import_button_code(event->button()), import_shift_code(event->modifiers()),
+                   float(pixels_to_twips(at.x())), float(pixels_to_twips(at.y())));
+}
+
+void FrmImportRR::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Form_MouseMove(import_button_code(event->buttons()), import_shift_code(event->modifiers()),
+                   float(pixels_to_twips(at.x())), float(pixels_to_twips(at.y())));
+}
+
+void FrmImportRR::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Form_MouseUp(import_button_code(event->button()), import_shift_code(event->modifiers()),
+                 float(pixels_to_twips(at.x())), float(pixels_to_twips(at.y())));
+}
+
+void FrmImportRR::Picture4_Click() {
+    steps->enable(TypeOpt[3], true);
+}
+
+bool FrmImportRR::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    for (int i = 0; i < int(Label1.size()); ++i) {
+        if (watched != Label1[i]) continue;
+        if (type == QEvent::MouseButtonPress)
+            Label1_MouseDown(i, import_button_code(mouse->button()));
+        if (type == QEvent::MouseButtonDblClick) Label1_DblClick(i);
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Trees, pages and filters ----
+
+void FrmImportRR::ListView6_Click(int row) {
+    if (const auto key = trees_->update_key(row)) setWindowTitle(*key);
+}
+
+void FrmImportRR::Command1_Click(int index) {
+    if (index == 8)
+        filters_->reset_and_show();
+    else
+        trees_->strip_button(index);
+}
+
+// ---- Import and status ----
+
+void FrmImportRR::Command2_Click() {
+    if (busy()) return;
+    // The import command belongs to the record builders; without them the button does nothing.
+    const auto& command = sessions_.state.hooks.Command2_Click;
+    if (!command) return;
+    // One import at a time: the county lookup of a site lets events run while it waits.
+    const ImportBusyScope busy(steps);
+    const WaitCursor wait;
+    set_status(QStringLiteral("Wait processing data"));
+    ImportSelection s = import_selection();
+    command(s);
+    apply_import(s);
+    set_status(QStringLiteral("Done"));
+}
+
+ImportSelection FrmImportRR::import_selection() const {
+    return read_import_selection(*this, *this, *this);
+}
+
+void FrmImportRR::apply_import(const ImportSelection& s) {
+    show_import_result(*this, *this, s);
 }

@@ -2,7 +2,7 @@
 // The import window's chooser: country, state, county, the kind of view, then one trunked
 // system or agency. It holds the lists and what is chosen in them, and says each choice, the
 // user's or one made for the user, in one signal; what a choice asks of the service is the
-// window's.
+// chooser's steps' (import_cascade_steps.h).
 
 #include <QMetaType>
 #include <QString>
@@ -10,26 +10,13 @@
 #include <array>
 #include <vector>
 
+#include "rr/import/cascade_entries.h"
+
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-
-// What a list entry stands for: its position in the service's list it came from, the service
-// id and that list. The Select entries carry index -1 (the county's Select entry as well).
-enum class RrSource { None, Country, State, County, CountryAgencies };
-struct CascadeItem {
-    int index = -1;
-    qint32 id = 0;
-    RrSource source = RrSource::None;
-};
-Q_DECLARE_METATYPE(CascadeItem)
-
-struct CascadeEntry {
-    QString text;
-    CascadeItem item;
-};
 
 enum class CascadeLevel { Country, State, County, View, System };
 

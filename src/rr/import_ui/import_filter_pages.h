@@ -2,7 +2,7 @@
 // The import window's filter pages: the service tags a view shows ("Service Tags") and the
 // talkgroup kinds ("TG Filters:"), with what the last view counted of each. The pages keep the
 // boxes and their saved settings; what a change shows in the status bar and which view is built
-// again are the window's.
+// again are ImportFilterChecks'.
 
 #include <QWidget>
 #include <array>

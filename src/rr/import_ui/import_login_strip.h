@@ -1,7 +1,7 @@
 #pragma once
 // The import window's account row: the user name and password the service is asked with, the
 // connect button and the hidden "debug" box. It keeps the account as typed; the connect itself,
-// which waits for the service and fills the window, is the window's.
+// which waits for the service and fills the window, is ImportConnection's.
 
 #include <QWidget>
 
