@@ -322,7 +322,9 @@ GeneratedDatabase write_real_sized(const QString& folder, const DatabaseShape& s
                 for (int g = 1; g <= shape.trunk_departments; ++g) {
                     trunk_group(out, g, place + u' ' + kDepartments[n.below(10)],
                                 g == 1 ? centre : Place{});
-                    for (int c = 1; c <= shape.talkgroups_per_department; ++c) {
+                    // The first department of a trunked system holds one talkgroup more.
+                    const int talkgroups = shape.talkgroups_per_department + (g == 1 ? 1 : 0);
+                    for (int c = 1; c <= talkgroups; ++c) {
                         talkgroup(out, c, kDepartments[n.below(10)] + QStringLiteral(" %1").arg(c),
                                   1 + n.below(65535), kAudio[n.below(3)], 1 + n.below(37));
                         ++db.entries;
@@ -332,7 +334,9 @@ GeneratedDatabase write_real_sized(const QString& folder, const DatabaseShape& s
                 for (int g = 1; g <= shape.conventional_departments; ++g) {
                     conv_group(out, g, place + u' ' + kDepartments[n.below(10)],
                                {latitude, longitude, n.between(5, 30)});
-                    for (int c = 1; c <= shape.channels_per_department; ++c) {
+                    // And that of every other conventional one a channel more.
+                    const int channels = shape.channels_per_department + (g == 1 && y % 2 ? 1 : 0);
+                    for (int c = 1; c <= channels; ++c) {
                         channel(out, c, kDepartments[n.below(10)] + QStringLiteral(" %1").arg(c),
                                 service_frequency(n), kModes[n.below(4)], kTones[n.below(6)],
                                 1 + n.below(37));
