@@ -65,6 +65,15 @@ void DatabaseIndexData::finish() {
     std::thread names([this] { fold_names(*this, entries, folded_entries, folded_entry_at); });
     fold_names(*this, departments, folded_departments, folded_department_at);
     fold_names(*this, systems, folded_systems, folded_system_at);
+    folded_states.clear();
+    for (const State& s : states) append_folded(folded_states.emplace_back(), text(s.name));
+    folded_counties.clear();
+    county_by_number.clear();
+    for (size_t i = 0; i < counties.size(); ++i) {
+        append_folded(folded_counties.emplace_back(), text(counties[i].name));
+        county_by_number.emplace_back(counties[i].number, quint32(i));
+    }
+    std::sort(county_by_number.begin(), county_by_number.end());
     frequencies.join();
     talkgroups.join();
     names.join();

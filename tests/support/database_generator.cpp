@@ -64,28 +64,10 @@ void conventional(Lines& out, int system, int state, const QString& name) {
 }
 
 void trunk(Lines& out, int system, int state, const QString& name, const QString& type) {
-    out.add({"Trunk",
-             QStringLiteral("TrunkId=%1").arg(system + 1),
-             QStringLiteral("StateId=%1").arg(state),
-             name,
-             "Off",
-             "",
-             type,
-             "Off",
-             "Off",
-             "Auto",
-             "Ignore",
-             "Srch",
-             "0",
-             "Off",
-             "0",
-             "Off",
-             "Off",
-             "Analog",
-             "Off",
-             "Off",
-             "On",
-             "DEC"});
+    // The settings after the type, the scanner's defaults, as one run of fields.
+    out.add({"Trunk", QStringLiteral("TrunkId=%1").arg(system + 1),
+             QStringLiteral("StateId=%1").arg(state), name, "Off", "", type,
+             "Off\tOff\tAuto\tIgnore\tSrch\t0\tOff\t0\tOff\tOff\tAnalog\tOff\tOff\tOn\tDEC"});
     out.add({"AreaState", agency(system), QStringLiteral("StateId=%1").arg(state)});
 }
 
