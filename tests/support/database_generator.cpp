@@ -279,14 +279,14 @@ GeneratedDatabase write_real_sized(const QString& folder, const DatabaseShape& s
         header(out);
         for (int y = 0; y < systems; ++y) {
             const bool trunked = y % shape.trunk_every == shape.trunk_every - 1;
-            const QString place = kPlaces[n.below(int(kPlaces.size()))];
+            const QString& place = kPlaces[n.below(int(kPlaces.size()))];
             const QString name = place + u' ' + kServices[n.below(int(kServices.size()))] +
                                  QStringLiteral(" %1").arg(y);
             const double latitude = n.between(25, 49);
             const double longitude = n.between(-124, -67);
             const Place centre{latitude, longitude, n.between(5, 40)};
             if (trunked) {
-                const QString type = kTrunkTypes[n.below(int(kTrunkTypes.size()))];
+                const QString& type = kTrunkTypes[n.below(int(kTrunkTypes.size()))];
                 trunk(out, y, number, name, type);
             } else {
                 conventional(out, y, number, name);
