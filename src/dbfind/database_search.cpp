@@ -288,7 +288,6 @@ std::vector<DatabaseHit> DatabaseIndex::search(const DatabaseQuery& query, int l
                 first_rows(query.near ? near_spans(d, query) : place_spans(d, query.text), limit);
             break;
     }
-    fill_service_types();
     std::vector<DatabaseHit> hits;
     hits.reserve(rows.size());
     for (const quint32 row : rows) hits.push_back(hit_of(d, row));
