@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <optional>
@@ -62,6 +63,27 @@ QStringList index_file_names(const CardIndex& index) {
 CardListTransfer::CardListTransfer(ListSession& list, CardSession& card,
                                    CardListTransferCalls calls)
     : list_(list), card_(card), calls_(std::move(calls)), window_(calls_.window) {}
+
+std::optional<QList<QTreeWidgetItem*>> CardListTransfer::rows_to_read(
+    int index, const QComboBox* open_box) const {
+    CardListGrid* list = calls_.card_list;
+    QList<QTreeWidgetItem*> rows;
+    if (index == 0) {
+        if (open_box->currentIndex() < 0) {
+            msg_box(QStringLiteral("Please select a favorite file."));
+            return std::nullopt;
+        }
+        const int at = find_listitem_index(
+            list, card_list_key(open_box->itemData(open_box->currentIndex()).toInt()));
+        if (at > 0) rows << list->topLevelItem(at - 1);
+        return rows;
+    }
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        if (index == 2 || item->checkState(0) == Qt::Checked) rows << item;
+    }
+    return rows;
+}
 
 bool CardListTransfer::read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per_list) {
     BusyButtons busy(calls_.window);

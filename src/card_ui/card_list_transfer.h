@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "card/card_index.h"
 #include "card/card_transfer_step.h"
@@ -15,6 +16,7 @@
 class CardListGrid;
 class CardPanel;
 class QCheckBox;
+class QComboBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -38,6 +40,10 @@ class CardListTransfer {
   public:
     CardListTransfer(ListSession& list, CardSession& card, CardListTransferCalls calls);
 
+    // The card list's rows a read takes: the list chosen in open_box ("Open as New", 0), every
+    // row ("Read All Fav.", 2) or the checked ones ("Read Selected", 3); nothing when no list
+    // is chosen in the box (told).
+    std::optional<QList<QTreeWidgetItem*>> rows_to_read(int index, const QComboBox* open_box) const;
     // The lists of the card list's rows read into the store, each an open list of its own;
     // status_per_list: the status names each file as it is read. False when the window went
     // meanwhile.

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,10 +15,8 @@
 #include <QUrl>
 
 #include "card/card_features.h"
-#include "card/card_locator.h"
 #include "card/card_transfer.h"
 #include "card/card_transfer_step.h"
-#include "card/card_write_lock.h"
 #include "card/patrol_settings.h"
 #include "card/scanner_detection.h"
 #include "card_ui/basic_list_save.h"
@@ -29,15 +26,14 @@
 #include "card_ui/card_rows.h"
 #include "card_ui/card_status_texts.h"
 #include "card_ui/patrol_card_index.h"
+#include "card_ui/patrol_detection.h"
 #include "card_ui/report_list.h"
 #include "card_ui/service_list_upload.h"
 #include "core/desktop_utils.h"
-#include "core/file_helpers.h"
 #include "core/key_filters.h"
 #include "core/number_text.h"
 #include "core_ui/list_view_helpers.h"
 #include "editors/frm_edit_fav.h"
-#include "editors/row_keys.h"
 #include "listfiles/list_session.h"
 #include "listfiles_ui/marking_key_filters.h"
 #include "platform/desktop_services.h"
@@ -46,7 +42,6 @@
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
 #include "shell/store_calls.h"
-#include "store/list_tables.h"
 #include "store/node_primitives.h"
 #include "store/store_state.h"
 #include "vocabulary_ui/option_combos.h"
@@ -56,6 +51,7 @@
 frm_patrol::frm_patrol(const CardSessions& sessions, QWidget* parent)
     : QDialog(parent), sessions_(sessions) {
     setup_form(this);
+    detection_ = std::make_unique<PatrolDetection>(*this, sessions_);
     const auto folder = [this] { return card_folder; };
     const auto detected = [this] { return scanner_detected(); };
     const auto save_index = [this] { return save_favie(card_index_path(card_folder)); };
@@ -246,49 +242,24 @@ void frm_patrol::Command2_Click() {
     sessions_.shell.sds_detected = false;
     card_folder.clear();
     Picture2_5->setEnabled(false);
-    if (!Picture3->begin_detection(sessions_.list.settings)) return;
-    DetectionRequest request;
-    request.candidates = card_candidates(sessions_.card, sessions_.settings);
-    request.include_c = Check10[0]->isChecked();
-    request.include_d = Check10[1]->isChecked();
-    request.include_e = Check10[2]->isChecked();
-    request.data_folder = sessions_.list.settings.data_folder;
-    request.version_text = sessions_.shell.version_text;
-    request.card_file_format = card_file_format;
-    const DetectionResult r = detect_scanner(request, sessions_.settings);
-    Picture3->end_detection();
-    card_file_format = r.card_file_format;
-    ubcdx36_folder = r.ubcdx36_folder;
-    ubcd3600_model = r.ubcd3600_model;
-    sessions_.shell.sds_detected = r.sds_detected;
-    set_status(r.found
-                   ? r.status_text
-                   : scanner_not_found_text(chosen_card_root(sessions_.card, sessions_.settings)));
-    // Found or not: another card may be chosen without reopening the window.
-    choose_folder_button->show();
-    // Boxes already shown name the places of this detection, not of the one before.
-    if (!r.found || !Check10[1]->isHidden() || !Check10[2]->isHidden()) show_place_boxes();
-    if (!r.found) {
+    const std::optional<DetectionResult> r = detection_->detect(card_file_format);
+    if (!r) return;
+    card_file_format = r->card_file_format;
+    ubcdx36_folder = r->ubcdx36_folder;
+    ubcd3600_model = r->ubcd3600_model;
+    sessions_.shell.sds_detected = r->sds_detected;
+    if (!r->found) {
         Command2->setEnabled(true);
         return;
     }
-    card_folder = r.card_folder;
+    card_folder = r->card_folder;
     Picture3->set_detected(true);
     Picture2_5->setEnabled(true);
     Command3_Click();
 }
 
 void frm_patrol::choose_card_folder() {
-    const QString folder = browse_for_folder(QStringLiteral("Choose Card Folder..."), 1);
-    if (folder.isEmpty()) return;
-    const QFileInfo chosen(folder);
-    // The scanner's folder itself stands for the volume that holds it.
-    const bool scanner_folder =
-        chosen.fileName().compare(QStringLiteral("BCDx36HP"), Qt::CaseInsensitive) == 0 ||
-        chosen.fileName().compare(QStringLiteral("UBCDx36"), Qt::CaseInsensitive) == 0;
-    choose_card_root(sessions_.card, sessions_.settings,
-                     scanner_folder ? chosen.absolutePath() : chosen.absoluteFilePath());
-    Command2_Click();
+    if (detection_->choose_folder()) Command2_Click();
 }
 
 void frm_patrol::Command14_Click() {
@@ -301,8 +272,7 @@ void frm_patrol::Picture3_DblClick() {
 }
 
 void frm_patrol::show_place_boxes() {
-    PatrolForm::show_place_boxes(card_candidates(sessions_.card, sessions_.settings),
-                                 chosen_card_root(sessions_.card, sessions_.settings));
+    detection_->show_place_boxes();
 }
 
 void frm_patrol::Command6_Click(int index) {
@@ -311,23 +281,12 @@ void frm_patrol::Command6_Click(int index) {
         return;
     }
     switch (index) {
-        case 1: {
+        case 1:
             if (msg_box(QStringLiteral("Ok to overwrite config file in scanner?"),
-                        MsgButtons::YesNo) != MsgAnswer::Yes)
-                return;
-            // The backup and the index after it are written under the card's index lock.
-            const QString list_folder = favorites_folder(card_folder);
-            const CardWriteLock lock(sessions_.card.write_lock_held, list_folder);
-            if (lock.refused()) return Picture3->tell(card_busy_report(list_folder));
-            // Without its backup the old index is not given up.
-            const CardWriteResult backup = backup_card_index(card_folder);
-            if (!backup.ok) {
-                set_status(write_error_text(backup));
-                return;
-            }
-            if (save_favie(card_index_path(card_folder))) index_changed = 0;
+                        MsgButtons::YesNo) == MsgAnswer::Yes &&
+                index_->save_after_backup())
+                index_changed = 0;
             break;
-        }
         case 2:
             if (msg_box(QStringLiteral("Are you sure you want to delete the selected files?"),
                         MsgButtons::YesNo) != MsgAnswer::Yes)
@@ -516,25 +475,12 @@ void frm_patrol::command10_Click(int index) {
     }
     if (index != 0 && index != 2 && index != 3) return;
 
-    QList<QTreeWidgetItem*> rows;
-    if (index == 0) {
-        if (Combo2->currentIndex() < 0) {
-            msg_box(QStringLiteral("Please select a favorite file."));
-            return;
-        }
-        const int at = find_listitem_index(
-            ListView1, card_list_key(Combo2->itemData(Combo2->currentIndex()).toInt()));
-        if (at > 0) rows << ListView1->topLevelItem(at - 1);
-    } else {
-        for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* item = ListView1->topLevelItem(i);
-            if (index == 2 || item->checkState(0) == Qt::Checked) rows << item;
-        }
-    }
+    const std::optional<QList<QTreeWidgetItem*>> rows = transfer_->rows_to_read(index, Combo2);
+    if (!rows) return;
     const bool clear = index == 0 || Check9->isChecked();
     if (clear && !may_empty_store(sessions_.list.document())) return;
     if (clear && sessions_.list.store.hooks.init_all) sessions_.list.store.hooks.init_all();
-    if (!transfer_->read_lists(rows, index == 2)) return;
+    if (!transfer_->read_lists(*rows, index == 2)) return;
     if (index == 2) {
         create_browser_tree(sessions_.list.store);
         close();

@@ -3,7 +3,8 @@
 // (the card list) and the open lists (the upload list), edits the index, and reads lists from
 // the card or writes open lists to it. patrol_mode, set by the opener, chooses reading (3),
 // writing (0) or adding service-search lists (4). Behind hidden commands it also keeps the
-// basic panel, which saves the whole store as one list, and the profile rewriter.
+// basic panel, which saves the whole store as one list, and the profile rewriter. Its widgets
+// are its form's (PatrolForm); it wires them to its commands, which its parts carry out.
 
 #include <QDialog>
 #include <QString>
@@ -17,6 +18,7 @@
 class BasicListSave;
 class CardListTransfer;
 class PatrolCardIndex;
+class PatrolDetection;
 class PauseClock;
 class QTreeWidgetItem;
 class ServiceListUpload;
@@ -106,6 +108,7 @@ class frm_patrol : public QDialog, public PatrolForm {
     void run_closing_steps();
 
     CardSessions sessions_;
+    std::unique_ptr<PatrolDetection> detection_;
     std::unique_ptr<PatrolCardIndex> index_;
     std::unique_ptr<CardListTransfer> transfer_;
     std::unique_ptr<BasicListSave> basic_save_;

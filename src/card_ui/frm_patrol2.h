@@ -1,7 +1,8 @@
 #pragma once
 // The other edition's card window: finds the scanner's card, shows its list index and, by
 // patrol_mode, saves the store as a new or an existing list (0) or opens one list of the card
-// into the store (3).
+// into the store (3). Its widgets are its form's (Patrol2Form); it wires them to its commands,
+// which its parts carry out.
 
 #include <QDialog>
 #include <QString>

@@ -10,6 +10,7 @@
 #include "card/card_locator.h"
 #include "card/card_transfer.h"
 #include "card/card_transfer_step.h"
+#include "card/card_write_lock.h"
 #include "card_ui/card_list_grid.h"
 #include "card_ui/card_panel.h"
 #include "card_ui/card_rows.h"
@@ -129,4 +130,20 @@ bool PatrolCardIndex::save(const QString& index_path) {
     form_.Picture3->tell(r);
     if (r.ok) list->wrote_index();
     return r.ok;
+}
+
+bool PatrolCardIndex::save_after_backup() {
+    const QString card_folder = card_folder_();
+    const QString list_folder = favorites_folder(card_folder);
+    const CardWriteLock lock(card_.write_lock_held, list_folder);
+    if (lock.refused()) {
+        form_.Picture3->tell(card_busy_report(list_folder));
+        return false;
+    }
+    const CardWriteResult backup = backup_card_index(card_folder);
+    if (!backup.ok) {
+        form_.Picture3->set_status(write_error_text(backup));
+        return false;
+    }
+    return save(card_index_path(card_folder));
 }

@@ -32,6 +32,9 @@ class PatrolCardIndex {
     // Writes the index at index_path from the card list, brought up to the card's index now;
     // false (old index kept, the status says why) when it could not be written.
     bool save(const QString& index_path);
+    // The card's index copied to its backup, then written from the card list, both under the
+    // card's index lock; without its backup the old index is not given up. True once written.
+    bool save_after_backup();
 
   private:
     void offer_unindexed_files(const QStringList& files);
