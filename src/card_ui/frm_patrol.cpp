@@ -53,18 +53,19 @@ frm_patrol::frm_patrol(const CardSessions& sessions, QWidget* parent)
     setup_form(this);
     detection_ = std::make_unique<PatrolDetection>(*this, sessions_);
     const auto folder = [this] { return card_folder; };
-    const auto detected = [this] { return scanner_detected(); };
-    const auto save_index = [this] { return save_favie(card_index_path(card_folder)); };
+    const auto detected = [this] { return Picture3->detected(); };
     index_ = std::make_unique<PatrolCardIndex>(
         *this, sessions_.list, sessions_.card, folder,
         [this] { return index_tag(ubcdx36_folder, ubcd3600_model); });
+    PatrolCardIndex* index = index_.get();
+    const auto catch_up = [index] { index->catch_up(); };
+    const auto save_index = [index, folder] { return index->save(card_index_path(folder())); };
     transfer_ = std::make_unique<CardListTransfer>(
         sessions_.list, sessions_.card,
         CardListTransferCalls{this, Picture3, ListView1, ListView2, Check8, folder,
-                              [this] { return catch_up_with_card(); }, save_index});
+                              [index] { return index->catch_up(); }, save_index});
     basic_save_ = std::make_unique<BasicListSave>(
-        *this, sessions_.list,
-        BasicListSaveCalls{detected, folder, [this] { catch_up_with_card(); }, save_index});
+        *this, sessions_.list, BasicListSaveCalls{detected, folder, catch_up, save_index});
     ServiceUploadCalls service;
     service.panel = Picture3;
     service.list = ListView1;
@@ -72,7 +73,7 @@ frm_patrol::frm_patrol(const CardSessions& sessions, QWidget* parent)
     service.detected = detected;
     service.card_folder = folder;
     service.file_name = new_list_file_name;
-    service.catch_up = [this] { catch_up_with_card(); };
+    service.catch_up = catch_up;
     service.save_index = save_index;
     service.columns = [](const QString& name, const ServiceListCopy& copied) {
         using namespace CardColumn;
