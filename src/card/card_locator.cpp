@@ -1,5 +1,6 @@
 #include "card/card_locator.h"
 
+#include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -33,6 +34,14 @@ QStringList card_candidates(const CardSession& session, const SettingsStore& set
         roots << chosen;
     }
     return roots;
+}
+
+QString card_root_of_folder(const QString& folder) {
+    const QFileInfo chosen(folder);
+    const bool scanner_folder =
+        chosen.fileName().compare(QStringLiteral("BCDx36HP"), Qt::CaseInsensitive) == 0 ||
+        chosen.fileName().compare(QStringLiteral("UBCDx36"), Qt::CaseInsensitive) == 0;
+    return scanner_folder ? chosen.absolutePath() : chosen.absoluteFilePath();
 }
 
 void choose_card_root(CardSession& session, SettingsStore& settings, const QString& root) {

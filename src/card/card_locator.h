@@ -45,6 +45,10 @@ QString chosen_card_root(const CardSession& session, const SettingsStore& settin
 // The session's locator's roots, then the chosen root when there is one and it is not among
 // them. A root chosen in an earlier run of the program counts until another is chosen.
 QStringList card_candidates(const CardSession& session, const SettingsStore& settings);
+// The volume root a folder chosen with "Choose Card Folder..." stands for: the scanner's own
+// folder ("BCDx36HP" or "UBCDx36", in any letter case) stands for the volume that holds it,
+// any other folder for itself.
+QString card_root_of_folder(const QString& folder);
 // Takes root as the chosen one, for this session and the next runs.
 void choose_card_root(CardSession& session, SettingsStore& settings, const QString& root);
 // The time the card windows stamp their runs and backups with.

@@ -5,75 +5,126 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
-#include <QVBoxLayout>
 
-#include "card/card_locator.h"
+#include "card/card_features.h"
 #include "card/card_transfer.h"
 #include "card/card_transfer_step.h"
-#include "card/card_write_lock.h"
 #include "card/patrol_settings.h"
 #include "card/scanner_detection.h"
+#include "card_ui/basic_list_save.h"
 #include "card_ui/card_list_grid.h"
+#include "card_ui/card_list_transfer.h"
 #include "card_ui/card_panel.h"
 #include "card_ui/card_rows.h"
 #include "card_ui/card_status_texts.h"
+#include "card_ui/patrol_card_index.h"
+#include "card_ui/patrol_detection.h"
 #include "card_ui/report_list.h"
+#include "card_ui/service_list_upload.h"
 #include "core/desktop_utils.h"
-#include "core/file_helpers.h"
-#include "core/settings_store.h"
+#include "core/key_filters.h"
+#include "core/number_text.h"
 #include "core_ui/list_view_helpers.h"
 #include "editors/frm_edit_fav.h"
-#include "editors/row_keys.h"
 #include "listfiles/list_session.h"
+#include "listfiles_ui/marking_key_filters.h"
 #include "platform/desktop_services.h"
+#include "platform/key_codes.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
 #include "shell/shell_state.h"
-#include "store/list_tables.h"
+#include "shell/store_calls.h"
 #include "store/node_primitives.h"
+#include "store/store_state.h"
 #include "vocabulary_ui/option_combos.h"
-
-namespace {
-
-Qt::CheckState check_state(int value) {
-    return value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
-}
-
-int check_value(const QCheckBox* box) {
-    switch (box->checkState()) {
-        case Qt::Checked:
-            return 1;
-        case Qt::PartiallyChecked:
-            return 2;
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
 
 // --- building ---
 
 frm_patrol::frm_patrol(const CardSessions& sessions, QWidget* parent)
     : QDialog(parent), sessions_(sessions) {
-    build();
+    setup_form(this);
+    detection_ = std::make_unique<PatrolDetection>(*this, sessions_);
+    const auto folder = [this] { return card_folder; };
+    const auto detected = [this] { return Picture3->detected(); };
+    index_ = std::make_unique<PatrolCardIndex>(
+        *this, sessions_.list, sessions_.card, folder,
+        [this] { return index_tag(ubcdx36_folder, ubcd3600_model); });
+    PatrolCardIndex* index = index_.get();
+    const auto catch_up = [index] { index->catch_up(); };
+    const auto save_index = [index, folder] { return index->save(card_index_path(folder())); };
+    transfer_ = std::make_unique<CardListTransfer>(
+        sessions_.list, sessions_.card,
+        CardListTransferCalls{this, Picture3, ListView1, ListView2, Check8, folder,
+                              [index] { return index->catch_up(); }, save_index});
+    basic_save_ = std::make_unique<BasicListSave>(
+        *this, sessions_.list, BasicListSaveCalls{detected, folder, catch_up, save_index});
+    ServiceUploadCalls service;
+    service.panel = Picture3;
+    service.list = ListView1;
+    service.not_detected = kNotDetected;
+    service.detected = detected;
+    service.card_folder = folder;
+    service.file_name = new_list_file_name;
+    service.catch_up = catch_up;
+    service.save_index = save_index;
+    service.columns = [](const QString& name, const ServiceListCopy& copied) {
+        using namespace CardColumn;
+        QStringList columns(kCount, QString());
+        columns[kName] = name;
+        columns[kFile] = copied.file;
+        columns[kMonitor] = QStringLiteral("On");
+        columns[kLocation] = QStringLiteral("Off");
+        columns[kIndex] = QString::number(copied.number);
+        columns[kOriginalFile] = copied.path;
+        return columns;
+    };
+    services_ = std::make_unique<ServiceListUpload>(Command11, service);
+    wire();
     Form_Load();
 }
 
 frm_patrol::~frm_patrol() = default;
+
+void frm_patrol::wire() {
+    install_key_filter(Text3, [this](int code) { return Text3_KeyPress(code); });
+    Text3->installEventFilter(this);
+    connect(Timer2, &QTimer::timeout, this, &frm_patrol::Timer2_Timer);
+    connect(Command13, &QPushButton::clicked, this, &frm_patrol::command13_Click);
+    connect(Command9, &QPushButton::clicked, this, &frm_patrol::Command9_Click);
+    connect(Check5, &QCheckBox::clicked, this, &frm_patrol::Check5_Click);
+    connect(Combo7, &QComboBox::activated, this, &frm_patrol::Combo7_Click);
+    for (int i = 0; i < 2; ++i)
+        connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
+    for (int i = 0; i < 9; ++i)
+        connect(Command11[i], &QPushButton::clicked, this, [this, i] { Command11_Click(i); });
+    connect(Timer1, &QTimer::timeout, this, &frm_patrol::Timer1_Timer);
+    connect(Command15, &QPushButton::clicked, this, &frm_patrol::Command15_Click);
+    connect(Picture3, &CardPanel::detect_clicked, this, &frm_patrol::Command2_Click);
+    connect(Picture3, &CardPanel::double_clicked, this, &frm_patrol::Picture3_DblClick);
+    connect(ListView1, &CardListGrid::edited, this, [this] { index_changed = 1; });
+    connect(choose_folder_button, &QPushButton::clicked, this, &frm_patrol::choose_card_folder);
+    connect(Command14, &QPushButton::clicked, this, &frm_patrol::Command14_Click);
+    connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(0); });
+    connect(Command7, &QPushButton::clicked, this, &frm_patrol::Command7_Click);
+    for (int i = 0; i < 4; ++i)
+        connect(Command8[i], &QPushButton::clicked, this, [this, i] { Command8_Click(i); });
+    for (int i = 1; i < 5; ++i)
+        connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
+    for (int i : {0, 2, 3, 4, 5})
+        connect(Command10[i], &QPushButton::clicked, this, [this, i] { command10_Click(i); });
+    connect(ListView1, &QTreeWidget::itemClicked, this, &frm_patrol::ListView1_Click);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frm_patrol::ListView1_DblClick);
+    connect(ListView2, &QTreeWidget::itemClicked, this, &frm_patrol::ListView2_Click);
+    connect(ListView2, &QTreeWidget::itemDoubleClicked, this, &frm_patrol::ListView2_DblClick);
+}
 
 // --- loading and closing ---
 
@@ -87,18 +138,8 @@ void frm_patrol::Form_Load() {
         Picture2_4->show();
     }
     fill_option_list(Combo3, QStringLiteral("range99"), 1, 100);
-    const PatrolSettings s = load_patrol_settings(
-        sessions_.settings, sessions_.list.settings.options, Combo3->count() - 1);
-    Check8->setChecked(s.overwrite_same_name);
-    Check9->setChecked(s.clear_browser);
-    Check2->setChecked(s.location_control);
-    Check5->setChecked(s.favorites_list);
-    Check7->setChecked(s.quick_keys_after_upload);
-    for (int k = 0; k < 10; ++k) start[k]->setCheckState(check_state(s.startup[k]));
-    Check10[0]->setChecked(s.include_c);
-    Check10[1]->setChecked(s.include_d);
-    Check10[2]->setChecked(s.include_e);
-    Combo3->setCurrentIndex(s.quick_key_position);
+    show_settings(load_patrol_settings(sessions_.settings, sessions_.list.settings.options,
+                                       Combo3->count() - 1));
     fill_upload_list();
     load_extra_panels();
     sessions_.list.settings.options[CardOption::AdvancedLayout] = QStringLiteral("1");
@@ -162,19 +203,9 @@ void frm_patrol::Form_QueryUnload() {
     if (index_changed == 1 && msg_box(QStringLiteral("Save new Favorites Config file?"),
                                       MsgButtons::YesNo) == MsgAnswer::Yes)
         Command6_Click(1);
-    PatrolSettings s;
-    s.location_control = Check2->isChecked();
-    s.favorites_list = Check5->isChecked();
-    s.quick_keys_after_upload = Check7->isChecked();
-    for (int k = 0; k < 10; ++k) s.startup[k] = check_value(start[k]);
+    const PatrolSettings s = settings();
     Timer1->stop();
     Timer2->stop();
-    s.overwrite_same_name = Check8->isChecked();
-    s.clear_browser = Check9->isChecked();
-    s.include_c = Check10[0]->isChecked();
-    s.include_d = Check10[1]->isChecked();
-    s.include_e = Check10[2]->isChecked();
-    s.quick_key_position = std::max(Combo3->currentIndex(), 0);
     store_patrol_settings(sessions_.settings, sessions_.list.settings.options, s);
 }
 
@@ -212,49 +243,24 @@ void frm_patrol::Command2_Click() {
     sessions_.shell.sds_detected = false;
     card_folder.clear();
     Picture2_5->setEnabled(false);
-    if (!Picture3->begin_detection(sessions_.list.settings)) return;
-    DetectionRequest request;
-    request.candidates = card_candidates(sessions_.card, sessions_.settings);
-    request.include_c = Check10[0]->isChecked();
-    request.include_d = Check10[1]->isChecked();
-    request.include_e = Check10[2]->isChecked();
-    request.data_folder = sessions_.list.settings.data_folder;
-    request.version_text = sessions_.shell.version_text;
-    request.card_file_format = card_file_format;
-    const DetectionResult r = detect_scanner(request, sessions_.settings);
-    Picture3->end_detection();
-    card_file_format = r.card_file_format;
-    ubcdx36_folder = r.ubcdx36_folder;
-    ubcd3600_model = r.ubcd3600_model;
-    sessions_.shell.sds_detected = r.sds_detected;
-    set_status(r.found
-                   ? r.status_text
-                   : scanner_not_found_text(chosen_card_root(sessions_.card, sessions_.settings)));
-    // Found or not: another card may be chosen without reopening the window.
-    choose_folder_button->show();
-    // Boxes already shown name the places of this detection, not of the one before.
-    if (!r.found || !Check10[1]->isHidden() || !Check10[2]->isHidden()) show_place_boxes();
-    if (!r.found) {
+    const std::optional<DetectionResult> r = detection_->detect(card_file_format);
+    if (!r) return;
+    card_file_format = r->card_file_format;
+    ubcdx36_folder = r->ubcdx36_folder;
+    ubcd3600_model = r->ubcd3600_model;
+    sessions_.shell.sds_detected = r->sds_detected;
+    if (!r->found) {
         Command2->setEnabled(true);
         return;
     }
-    card_folder = r.card_folder;
+    card_folder = r->card_folder;
     Picture3->set_detected(true);
     Picture2_5->setEnabled(true);
     Command3_Click();
 }
 
 void frm_patrol::choose_card_folder() {
-    const QString folder = browse_for_folder(QStringLiteral("Choose Card Folder..."), 1);
-    if (folder.isEmpty()) return;
-    const QFileInfo chosen(folder);
-    // The scanner's folder itself stands for the volume that holds it.
-    const bool scanner_folder =
-        chosen.fileName().compare(QStringLiteral("BCDx36HP"), Qt::CaseInsensitive) == 0 ||
-        chosen.fileName().compare(QStringLiteral("UBCDx36"), Qt::CaseInsensitive) == 0;
-    choose_card_root(sessions_.card, sessions_.settings,
-                     scanner_folder ? chosen.absolutePath() : chosen.absoluteFilePath());
-    Command2_Click();
+    if (detection_->choose_folder()) Command2_Click();
 }
 
 void frm_patrol::Command14_Click() {
@@ -266,29 +272,22 @@ void frm_patrol::Picture3_DblClick() {
     show_place_boxes();
 }
 
+void frm_patrol::show_place_boxes() {
+    detection_->show_place_boxes();
+}
+
 void frm_patrol::Command6_Click(int index) {
     if (!scanner_detected()) {
         set_status(kNotDetected);
         return;
     }
     switch (index) {
-        case 1: {
+        case 1:
             if (msg_box(QStringLiteral("Ok to overwrite config file in scanner?"),
-                        MsgButtons::YesNo) != MsgAnswer::Yes)
-                return;
-            // The backup and the index after it are written under the card's index lock.
-            const QString list_folder = favorites_folder(card_folder);
-            const CardWriteLock lock(sessions_.card.write_lock_held, list_folder);
-            if (lock.refused()) return Picture3->tell(card_busy_report(list_folder));
-            // Without its backup the old index is not given up.
-            const CardWriteResult backup = backup_card_index(card_folder);
-            if (!backup.ok) {
-                set_status(write_error_text(backup));
-                return;
-            }
-            if (save_favie(card_index_path(card_folder))) index_changed = 0;
+                        MsgButtons::YesNo) == MsgAnswer::Yes &&
+                index_->save_after_backup())
+                index_changed = 0;
             break;
-        }
         case 2:
             if (msg_box(QStringLiteral("Are you sure you want to delete the selected files?"),
                         MsgButtons::YesNo) != MsgAnswer::Yes)
@@ -356,4 +355,138 @@ void frm_patrol::Command7_Click() {
     row.location = on_off(Check3->isChecked());
     row.monitor = on_off(Check4->isChecked());
     show_upload_row(item, row);
+}
+
+// --- the extra panels ---
+
+void frm_patrol::load_extra_panels() {
+    Combo7->clear();
+    for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
+        const UploadListRow upload = upload_row_of(ListView2->topLevelItem(i));
+        Combo7->addItem(upload.name + QStringLiteral(" / ") + upload.file);
+    }
+    services_->enable_found(sessions_.shell.service_search_folder);
+    Check5_Click();
+}
+
+// --- the basic panel ---
+
+bool frm_patrol::Text3_KeyPress(int key_code) {
+    return filter_digit_key(sessions_.list, key_code);
+}
+
+void frm_patrol::Text3_LostFocus() {
+    QString text = Text3->text();
+    // The words of a number tag that is off are kept; only numbers are held to 0..99.
+    if (text.isEmpty() || text == QStringLiteral("Off") || text == QStringLiteral("None")) return;
+    Text3->setText(clamp_number_text(text, 0, 99, 0));
+}
+
+void frm_patrol::Check5_Click() {
+    Check5->setStyleSheet(Check5->isChecked() ? QStringLiteral("background-color: white")
+                                              : QStringLiteral("background-color: red"));
+}
+
+void frm_patrol::Combo7_Click() {
+    Command13->setEnabled(true);
+}
+
+void frm_patrol::Timer2_Timer() {
+    if (mdi_editor_patrol* main = main_window(sessions_.shell); main && main->lbl_sys)
+        set_status(main->lbl_sys->text());
+    QCoreApplication::processEvents();
+}
+
+void frm_patrol::command13_Click() {
+    basic_save_->save();
+}
+
+// --- service search ---
+
+void frm_patrol::Command11_Click(int index) {
+    services_->click(index, sessions_.shell.service_search_folder);
+}
+
+void frm_patrol::up_service(const QString& name, const QString& source) {
+    services_->upload(name, source);
+}
+
+// --- the profile rewriter ---
+
+void frm_patrol::profile_all_on() {
+    msg_box(QStringLiteral("fix"));
+    if (!scanner_detected()) {
+        set_status(kNotDetected);
+        return;
+    }
+    const QString path = scanner_profile_path(card_folder);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ProfileRewrite r = rewrite_scanner_profile(path);
+    QApplication::restoreOverrideCursor();
+    if (r.found && !r.write.ok) set_status(write_error_text(r.write));
+}
+
+void frm_patrol::Command9_Click() {
+    profile_all_on();
+}
+
+void frm_patrol::Command15_Click() {
+    profile_all_on();
+}
+
+// --- the card's index ---
+
+void frm_patrol::Command3_Click() {
+    index_->read();
+}
+
+CardIndex frm_patrol::catch_up_with_card() {
+    return index_->catch_up();
+}
+
+bool frm_patrol::card_number_taken(int number) const {
+    return index_->number_taken(number);
+}
+
+bool frm_patrol::save_favie(const QString& index_path) {
+    return index_->save(index_path);
+}
+
+// --- transfers ---
+
+void frm_patrol::command10_Click(int index) {
+    if (!scanner_detected()) {
+        set_status(QStringLiteral("Error: Scanner not detected."));
+        return;
+    }
+    set_status(QStringLiteral("Wait reading data"));
+    if (index == 4)
+        for (int i = 0; i < ListView2->topLevelItemCount(); ++i)
+            ListView2->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    if (index == 5 && count_checked_listitems(ListView2) == 0) {
+        msg_box(QStringLiteral("Error, no files selected for upload."));
+        return;
+    }
+    if (index == 4 || index == 5) {
+        if (transfer_->write_lists()) {
+            close();
+            create_browser_tree(sessions_.list.store);
+        }
+        return;
+    }
+    if (index != 0 && index != 2 && index != 3) return;
+
+    const std::optional<QList<QTreeWidgetItem*>> rows = transfer_->rows_to_read(index, Combo2);
+    if (!rows) return;
+    const bool clear = index == 0 || Check9->isChecked();
+    if (clear && !may_empty_store(sessions_.list.document())) return;
+    if (clear && sessions_.list.store.hooks.init_all) sessions_.list.store.hooks.init_all();
+    if (!transfer_->read_lists(*rows, index == 2)) return;
+    if (index == 2) {
+        create_browser_tree(sessions_.list.store);
+        close();
+    } else {
+        close();
+        create_browser_tree(sessions_.list.store);
+    }
 }

@@ -3,91 +3,33 @@
 // (the card list) and the open lists (the upload list), edits the index, and reads lists from
 // the card or writes open lists to it. patrol_mode, set by the opener, chooses reading (3),
 // writing (0) or adding service-search lists (4). Behind hidden commands it also keeps the
-// basic panel, which saves the whole store as one list, and the profile rewriter.
+// basic panel, which saves the whole store as one list, and the profile rewriter. Its widgets
+// are its form's (PatrolForm); it wires them to its commands, which its parts carry out.
 
 #include <QDialog>
-#include <QPointer>
 #include <QString>
-#include <array>
-#include <optional>
+#include <memory>
 
 #include "card/card_index.h"
 #include "card_ui/card_list_grid.h"
 #include "card_ui/card_sessions.h"
+#include "card_ui/patrol_form.h"
 
-class CardPanel;
+class BasicListSave;
+class CardListTransfer;
+class PatrolCardIndex;
+class PatrolDetection;
 class PauseClock;
-class QBoxLayout;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTimer;
-class QTreeWidget;
 class QTreeWidgetItem;
+class ServiceListUpload;
 
-class frm_patrol : public QDialog {
+class frm_patrol : public QDialog, public PatrolForm {
     Q_OBJECT
   public:
     // Builds the window over the sessions and runs its load steps; detection starts 500 ms
     // later.
     explicit frm_patrol(const CardSessions& sessions, QWidget* parent = nullptr);
     ~frm_patrol() override;
-
-    // Detection strip.
-    CardPanel* Picture3 = nullptr;
-    QPushButton* Command2 = nullptr;              // "Detect Scanner"
-    QPushButton* choose_folder_button = nullptr;  // "Choose Card Folder..."
-    QFrame* Shape1 = nullptr;                     // red: no scanner, green: detected
-    // Whether detection looks on the first and the second place it probes (the boxes of
-    // [1] and [2], each named after its volume or chosen folder); [0] is never shown.
-    std::array<QCheckBox*, 3> Check10{};
-    // Card list panel.
-    QFrame* Picture2_4 = nullptr;
-    CardListGrid* ListView1 = nullptr;
-    std::array<QPushButton*, 6> Command10{};  // 0 Open as New, 2 Read All, 3 Read Selected,
-                                              // 4 Write All, 5 Write Selected
-    QCheckBox* Check9 = nullptr;              // "Clear Browser"
-    QPushButton* Command14 = nullptr;         // "Drivetest"
-    std::array<QPushButton*, 4> Command8{};   // Down, Up, Edit (card list), Edit (upload list)
-    std::array<QPushButton*, 5> Command6{};   // 1 Save, 2 Delete Selected, 3 Sel.All, 4 Close
-    QPushButton* Command12 = nullptr;         // "All On"
-    QComboBox* Combo2 = nullptr;              // "Open Favorite List:"
-    // Upload panel.
-    QFrame* Picture2_7 = nullptr;
-    QTreeWidget* ListView2 = nullptr;
-    QCheckBox* Check8 = nullptr;      // "Overwrite files with same name"
-    QPushButton* Command7 = nullptr;  // "Update"
-    QCheckBox* Check4 = nullptr;      // "Monitor"
-    QCheckBox* Check3 = nullptr;      // "Enable Location Control"
-    // The basic panel, shown only through the hidden "Switch Basic".
-    std::array<QPushButton*, 2> Command5{};  // "Switch Basic" (hidden), "Switch Pro"
-    QFrame* Picture2_6 = nullptr;
-    QComboBox* Combo7 = nullptr;             // the open lists
-    std::array<QRadioButton*, 2> Option2{};  // add as new, overwrite existing
-    QLineEdit* Text2 = nullptr;              // the new list's name
-    QComboBox* Combo8 = nullptr;             // the card's lists
-    QCheckBox* Check2 = nullptr;             // "Enable GPS Location Control"
-    QCheckBox* Check5 = nullptr;             // "Enable Favorites List"
-    QCheckBox* Check6 = nullptr;             // "Copy in Name"
-    QCheckBox* Check7 = nullptr;             // "Enable Quickkeys/Service Type after upload"
-    QComboBox* Combo3 = nullptr;             // the list's quick key
-    QLineEdit* Text3 = nullptr;              // the list's number tag
-    QPushButton* Command13 = nullptr;        // "Save Favorite List"
-    QPushButton* Command9 = nullptr;         // "Enable All Quickkeys/Service Type" (hidden)
-    std::array<QCheckBox*, 10> start{};
-    QTimer* Timer2 = nullptr;  // shows the main window's status while a save runs
-    // The service-search panel (mode 4).
-    QFrame* Picture2_5 = nullptr;
-    std::array<QPushButton*, 9> Command11{};
-    // Reached only by keyboard focus: the profile rewriter.
-    QPushButton* Command15 = nullptr;
-    // Status line and closing.
-    QLabel* Label3 = nullptr;
-    QTimer* Timer1 = nullptr;
 
     // Detection state.
     QString card_folder;
@@ -158,32 +100,18 @@ class frm_patrol : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void build();
-    void set_columns();
+    void wire();
     void apply_mode_layout();
     void fill_upload_list();
-    void build_basic_panel(QBoxLayout* main);
-    void build_service_panel(QBoxLayout* main);
-    void build_detection_strip(QBoxLayout* main);
-    // Shows Check10[1] and [2], each named after the place it stands for: the first and the
-    // second volume detection probes, or the card folder chosen; a box with no place stays
-    // hidden.
-    void show_place_boxes();
-    void build_card_panel(QBoxLayout* main);
-    void build_upload_panel(QBoxLayout* main);
-    void build_status_line(QBoxLayout* main);
     void load_extra_panels();
-    // Writes the whole store as the list file at path under the list's name (entry 0 records
-    // it as the card copy); confirmed: the user agreed to replace the file as it is now. A
-    // failure is told once, with the list and the file.
-    bool write_whole_store(const QString& name, const QString& path, bool confirmed);
-    // Tells of list files of the card no index line names, and adds them to the index or
-    // removes them as the user chooses.
-    void offer_unindexed_files(const QStringList& files);
-    void read_lists(const QList<QTreeWidgetItem*>& rows, bool status_per_list);
-    void write_lists();
+    void show_place_boxes();
     void run_closing_steps();
 
     CardSessions sessions_;
+    std::unique_ptr<PatrolDetection> detection_;
+    std::unique_ptr<PatrolCardIndex> index_;
+    std::unique_ptr<CardListTransfer> transfer_;
+    std::unique_ptr<BasicListSave> basic_save_;
+    std::unique_ptr<ServiceListUpload> services_;
     bool closing_done_ = false;
 };

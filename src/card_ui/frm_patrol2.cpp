@@ -5,11 +5,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,8 +17,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
-#include <QVBoxLayout>
-#include <optional>
 
 #include "card/card_features.h"
 #include "card/card_index.h"
@@ -29,20 +24,19 @@
 #include "card/card_transfer_step.h"
 #include "card/card_write_lock.h"
 #include "card/hp_card.h"
+#include "card/hp_card_backups.h"
 #include "card/patrol_settings.h"
 #include "card_ui/card_list_grid.h"
 #include "card_ui/card_panel.h"
+#include "card_ui/hp_list_save.h"
 #include "card_ui/report_list.h"
-#include "core/desktop_utils.h"
-#include "core/settings_store.h"
+#include "card_ui/service_list_upload.h"
 #include "core_ui/list_view_helpers.h"
-#include "listfiles/config_index.h"
 #include "listfiles/hpd_reader.h"
 #include "listfiles/hpd_writer.h"
 #include "listfiles/list_document.h"
 #include "listfiles/list_session.h"
 #include "platform/desktop_services.h"
-#include "platform/numbers.h"
 #include "platform/progress_pacer.h"
 #include "platform/prompter.h"
 #include "shell/mdi_editor_patrol.h"
@@ -53,12 +47,6 @@
 namespace {
 
 const QString kSelectFile = QStringLiteral("Please select a favorite file.");
-// The card list's design width in twips; column widths are shares of it, 15 twips a pixel.
-constexpr double kListWidthPixels = 7695.0 / 15.0;
-
-bool store_has_nodes(const StoreState& store) {
-    return !store.tv_data.roots().empty();
-}
 
 HpCardListRow hp_row_of(const QTreeWidgetItem* item) {
     HpCardListRow row;
@@ -71,12 +59,64 @@ HpCardListRow hp_row_of(const QTreeWidgetItem* item) {
 
 frm_patrol2::frm_patrol2(const CardSessions& sessions, QWidget* parent)
     : QDialog(parent), sessions_(sessions) {
-    build();
+    setup_form(this);
+    list_save_ = std::make_unique<HpListSave>(
+        *this, sessions_.list, sessions_.card,
+        HpListSaveCalls{[this] { return card_folder; }, [this] { return card_file_format; },
+                        [this] { catch_up_with_card(); },
+                        [this](const QString& list_path, bool confirmed, const QString& name) {
+                            return save_favie(hp_index_path(card_folder), list_path, confirmed,
+                                              name);
+                        },
+                        [this] { close(); }});
+    ServiceUploadCalls service;
+    service.panel = card_panel;
+    service.list = ListView1;
+    service.not_detected = kHpNotFound;
+    service.detected = [this] { return card_detected(); };
+    service.card_folder = [this] { return card_folder; };
+    service.file_name = hp_list_file_name;
+    service.catch_up = [this] { catch_up_with_card(); };
+    service.save_index = [this] { return save_favie(hp_index_path(card_folder), QString()); };
+    service.columns = [](const QString& name, const ServiceListCopy& copied) {
+        return QStringList{QStringLiteral("F-List"),
+                           name,
+                           copied.file,
+                           QStringLiteral("Off"),
+                           QStringLiteral("On"),
+                           QString::number(copied.number)};
+    };
+    services_ = std::make_unique<ServiceListUpload>(Command11, service);
+    wire();
     Form_Load();
 }
 
 frm_patrol2::~frm_patrol2() {
     end_load_cursor();
+}
+
+void frm_patrol2::wire() {
+    connect(Command4, &QPushButton::clicked, this, &frm_patrol2::Command4_Click);
+    connect(Check5, &QCheckBox::toggled, this, [this] { show_monitor_colour(); });
+    for (int i = 0; i < 4; ++i)
+        connect(Command6[i], &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(Command8[i], &QPushButton::clicked, this, [this, i] { Command8_Click(i); });
+    connect(Command7, &QPushButton::clicked, this, &frm_patrol2::Command7_Click);
+    connect(Text2, &QLineEdit::returnPressed, this, &frm_patrol2::Command7_Click);
+    connect(ListView1, &QTreeWidget::itemClicked, this, &frm_patrol2::ListView1_Click);
+    connect(ListView1, &CardListGrid::edited, this, [this] { index_changed = 1; });
+    for (QFrame* picture : Picture1) picture->installEventFilter(this);
+    for (int i = 0; i < 5; ++i)
+        connect(Command5[i], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
+    for (int i = 0; i < kServiceButtonCount; ++i)
+        connect(Command11[i], &QPushButton::clicked, this, [this, i] { Command11_Click(i); });
+    connect(load_fav_list_button, &QPushButton::clicked, this, &frm_patrol2::load_fav_list);
+    connect(Timer1, &QTimer::timeout, this, &frm_patrol2::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &frm_patrol2::Timer2_Timer);
+    connect(card_panel, &CardPanel::detect_clicked, this, &frm_patrol2::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &frm_patrol2::Command1_Click);
+    connect(Command10, &QPushButton::clicked, this, &frm_patrol2::Command10_Click);
 }
 
 void frm_patrol2::closeEvent(QCloseEvent* event) {
@@ -103,12 +143,6 @@ void frm_patrol2::run_closing_steps() {
     Form_QueryUnload();
 }
 
-void frm_patrol2::show_monitor_colour() {
-    Check5->setStyleSheet(Check5->isChecked()
-                              ? QStringLiteral("background-color: rgb(255, 255, 255)")
-                              : QStringLiteral("background-color: rgb(255, 0, 0)"));
-}
-
 void frm_patrol2::end_load_cursor() {
     if (!load_cursor_) return;
     load_cursor_ = false;
@@ -133,48 +167,13 @@ void frm_patrol2::Form_Load() {
     beep();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     load_cursor_ = true;
-    set_report_columns(ListView1,
-                       {{"#", 0.1},
-                        {"Name:", 0.3},
-                        {"File:", 0.2},
-                        {"Location Control:", 0.2},
-                        {"Monitor:", 0.2},
-                        {"Index:", 0}},
-                       kListWidthPixels);
     card_file_format = 1;
-    struct Layout {
-        int panel;
-        const char* caption;
-        int width;
-        int height;
-    };
-    const auto layout = [](int mode) -> Layout {
-        switch (mode) {
-            case 0:
-                return {0, nullptr, 7695, 3885};
-            case 1:
-                return {1, "Backup HP-1/2 Data", 8750, 4300};
-            case 2:
-                return {2, "Edit Favorite Config File", 7695, 7380};
-            case 3:
-                return {4, "Load Favorite File from HP-1/2", 7695, 3200};
-            case 4:
-                return {5, "Upload Service Search", 7695, 3885};
-            default:
-                return {0, nullptr, 0, 0};
-        }
-    }(sessions_.shell.patrol_mode);
-    Picture2[layout.panel]->show();
-    if (layout.caption) setWindowTitle(QString::fromLatin1(layout.caption));
-    if (layout.width > 0) resize(layout.width / 15, layout.height / 15);
+    apply_mode(this, sessions_.shell.patrol_mode);
     Check2->setChecked(sessions_.list.settings.options[CardOption::GpsLocationControl] ==
                        QStringLiteral("1"));
     Check5->setChecked(true);
     show_monitor_colour();
-    for (int i = 0; i < kServiceButtonCount; ++i) {
-        const QString source = service_source_path(sessions_.shell.service_search_folder, i);
-        Command11[i]->setEnabled(!source.isEmpty() && QFileInfo(source).isFile());
-    }
+    services_->enable_found(sessions_.shell.service_search_folder);
     Command2->setEnabled(false);
     enable_card_commands(false);
     card_panel->set_detected(false);
@@ -299,84 +298,7 @@ bool frm_patrol2::save_favie(const QString& index_path, const QString& list_path
 }
 
 void frm_patrol2::Command1_Click() {
-    if (!store_has_nodes(sessions_.list.store)) {
-        msg_box(QStringLiteral("No HPD file active, can not upload data."));
-        return;
-    }
-    const QString folder = favorites_folder(card_folder);
-    catch_up_with_card();
-    std::optional<CardWriteLock> lock;
-    int number = 0;
-    bool new_row = false;
-    if (Option1[1]->isChecked()) {
-        if (Combo1->currentIndex() < 0) {
-            msg_box(kSelectFile);
-            return;
-        }
-        if (msg_box(
-                QStringLiteral("Warning, data in existing Favorite List will be lost, Continue?"),
-                MsgButtons::YesNo) != MsgAnswer::Yes) {
-            beep();
-            return;
-        }
-        number = Combo1->currentData().toInt();
-    } else {
-        if (Text1->text().isEmpty()) {
-            msg_box(QStringLiteral("Please enter a name for the new Favorite List"));
-            return;
-        }
-        // A new number is taken under the card's index lock, held until the list and the index
-        // naming it are written, from the card as it is once the lock is held.
-        lock.emplace(sessions_.card.write_lock_held, folder);
-        if (lock->refused()) return card_panel->tell(card_busy_report(folder));
-        catch_up_with_card();
-        const auto free = free_list_number([this](int n) { return card_number_taken(n); });
-        if (!free) {
-            set_status(kNoFreeNumber);
-            msg_box(kNoFreeNumber);
-            return;
-        }
-        number = *free;
-        new_row = true;
-    }
-    const QString file = hp_list_file_name(number);
-    bool asked = false;
-    const QTreeWidgetItem* card_row = ListView1->row_of(number);
-    const QString card_name = card_row ? card_row->text(HpCardColumn::kName) : QString();
-    if (!ListView1->may_overwrite(folder, file, card_name, &asked)) return;
-    if (const CardStepReport made = make_list_folder(folder); !made.ok)
-        return card_panel->tell(made);
-    set_status(QStringLiteral("PLEASE WAIT - shaving file"));
-    QTreeWidgetItem* item = nullptr;
-    QStringList old_columns;
-    if (new_row) {
-        item = add_listitem(
-            ListView1, card_list_key(number),
-            {QStringLiteral("F-List"), Text1->text(), file, on_off(Check2->isChecked()),
-             on_off(Check5->isChecked()), QString::number(number)});
-        ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
-    } else if ((item = ListView1->row_of(number))) {
-        old_columns = ListView1->texts_of(item);
-        item->setText(HpCardColumn::kLocation, on_off(Check2->isChecked()));
-        item->setText(HpCardColumn::kMonitor, on_off(Check5->isChecked()));
-    }
-    Timer2->start();
-    const QPointer<frm_patrol2> self(this);
-    const bool saved = save_favie(hp_index_path(card_folder), card_list_path(card_folder, file),
-                                  asked, item ? item->text(HpCardColumn::kName) : file);
-    if (!self) return;
-    Timer2->stop();
-    if (!saved) {
-        // The view goes back to what the card's index still says.
-        if (new_row) {
-            delete item;
-        } else if (item) {
-            ListView1->show_texts(item, old_columns);
-        }
-        return;
-    }
-    set_status(QStringLiteral("Save ready"));
-    close();
+    list_save_->save();
 }
 
 void frm_patrol2::Command10_Click() {
@@ -402,46 +324,162 @@ void frm_patrol2::Command10_Click() {
 }
 
 void frm_patrol2::Command4_Click() {
-    if (Combo1->currentIndex() < 0) {
-        msg_box(QStringLiteral("Please select Favorite List"));
-        return;
-    }
-    if (msg_box(
-            QStringLiteral("Warning, all data in existing Favorite List will be lost, Continue?"),
-            MsgButtons::YesNo) != MsgAnswer::Yes) {
-        beep();
-        return;
-    }
-    const int number = Combo1->currentData().toInt();
-    const QDir folder(favorites_folder(card_folder));
-    const QString list = card_list_path(card_folder, hp_list_file_name(number));
-    const QString kept = list.chopped(4) + QStringLiteral(".bac");
-    // The list file goes only once its copy and the index without it are on the card.
-    if (QFileInfo::exists(list)) {
-        const CardWriteResult copied = copy_card_file(list, kept);
-        if (!copied.ok) {
-            set_status(write_error_text(copied));
-            return;
-        }
-    }
-    if (!backup_index()) return;
-    QTreeWidgetItem* row = ListView1->row_of(number);
-    const int at = row ? ListView1->indexOfTopLevelItem(row) : -1;
-    if (row) ListView1->takeTopLevelItem(at);
-    if (!save_favie(hp_index_path(card_folder), QString())) {
-        if (row) ListView1->insertTopLevelItem(at, row);
-        return;
-    }
-    delete row;
-    QFile::remove(list);
-    sync_folder(folder.path());
-    close();
+    list_save_->delete_list();
 }
 
-bool frm_patrol2::backup_index() {
-    if (!QFileInfo::exists(hp_index_path(card_folder))) return true;
-    const CardWriteResult r =
-        copy_card_file(hp_index_path(card_folder), hp_index_backup_path(card_folder));
-    if (!r.ok) set_status(write_error_text(r));
-    return r.ok;
+// --- backups ---
+
+void frm_patrol2::Picture1_DblClick(int index) {
+    if (index == 0 && !card_detected()) return;
+    const QString folder =
+        index == 0 ? favorites_folder(card_folder) : sessions_.list.settings.data_folder;
+    url_opener().open_url(QUrl::fromLocalFile(folder));
+}
+
+void frm_patrol2::Command5_Click(int index) {
+    if (!card_detected()) return;
+    const std::optional<HpBackup> b = hp_backup(
+        index, card_folder, sessions_.list.settings.data_folder, card_now(sessions_.card));
+    if (!b || msg_box(b->question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+    const QPointer<frm_patrol2> self(this);
+    bool disk_full = false;
+    if (b->busy_cursor) QApplication::setOverrideCursor(Qt::WaitCursor);
+    CopyTreeResult r;
+    {
+        ProgressPacer pace(
+            [self](const QString& text) {
+                if (self) self->set_status(text);
+            },
+            process_events());
+        r = copy_tree(b->source, b->into, b->recursive, [&](const QString& name, bool ok) {
+            if (!self) return false;
+            pace.status(QStringLiteral("Copying: ") + name);
+            pace.step();
+            if (!ok && b->on_card) {
+                disk_full = true;
+                return false;
+            }
+            return bool(self);
+        });
+    }
+    if (b->busy_cursor) QApplication::restoreOverrideCursor();
+    if (!self) return;
+    if (disk_full)
+        msg_box(QStringLiteral("Error, Disk is Full"));
+    else if (r.failed > 0)
+        msg_box(QString::number(r.failed) + QStringLiteral(" files could not be copied."));
+    msg_box(b->done + b->into);
+}
+
+// --- service search ---
+
+void frm_patrol2::Command11_Click(int index) {
+    services_->click(index, sessions_.shell.service_search_folder);
+}
+
+void frm_patrol2::up_service(const QString& name, const QString& source) {
+    services_->upload(name, source);
+}
+
+// --- the index editor ---
+
+void frm_patrol2::ListView1_Click() {
+    if (ListView1->topLevelItemCount() == 0) return;
+    QTreeWidgetItem* item = ListView1->currentItem();
+    if (!item) return;
+    Text2->setText(item->text(HpCardColumn::kName));
+    Check3->setChecked(item->text(HpCardColumn::kLocation) == QStringLiteral("On"));
+    Check4->setChecked(item->text(HpCardColumn::kMonitor) == QStringLiteral("On"));
+}
+
+void frm_patrol2::Command7_Click() {
+    QTreeWidgetItem* item = ListView1->currentItem();
+    if (!item) return;
+    item->setText(HpCardColumn::kName, Text2->text());
+    item->setText(HpCardColumn::kLocation, on_off(Check3->isChecked()));
+    item->setText(HpCardColumn::kMonitor, on_off(Check4->isChecked()));
+    index_changed = 1;
+}
+
+void frm_patrol2::Command8_Click(int index) {
+    if (ListView1->topLevelItemCount() == 0) return;
+    ListView1->move_row(ListView1->currentItem(), index == 1 ? -1 : 1);
+}
+
+void frm_patrol2::Command6_Click(int index) {
+    switch (index) {
+        case 0:
+            ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
+            index_changed = 1;
+            return;
+        case 1:
+            if (msg_box(QStringLiteral("Ok to overwrite favorites_lists.config file?"),
+                        MsgButtons::YesNo) != MsgAnswer::Yes)
+                return;
+            if (!list_save_->backup_index()) return;
+            if (save_favie(hp_index_path(card_folder), QString())) index_changed = 0;
+            return;
+        case 2:
+            ListView1->remove_checked();
+            return;
+        case 3:
+            find_orphans();
+            return;
+        default:
+            return;
+    }
+}
+
+void frm_patrol2::find_orphans() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    catch_up_with_card();
+    const QString folder = favorites_folder(card_folder);
+    QSet<QString> named;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        named.insert(ListView1->topLevelItem(i)->text(HpCardColumn::kFile));
+    const OrphanAdoption found = adopt_orphan_files(
+        folder, named, [this](int n) { return ListView1->row_of(n) != nullptr; },
+        [this](int n) { return card_number_taken(n); });
+    File1->clear();
+    File1->addItems(found.files);
+    for (const AdoptedListFile& f : found.adopted) {
+        if (f.copied) ListView1->wrote_file(folder, f.file);
+        add_listitem(ListView1, card_list_key(f.number),
+                     {QStringLiteral("F-List"), f.name, f.file, QStringLiteral("Off"),
+                      QStringLiteral("Off"), QString::number(f.number)});
+    }
+    QApplication::restoreOverrideCursor();
+    index_changed = 1;
+    ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
+    if (!found.failures.isEmpty()) set_status(found.failures.join(QStringLiteral("; ")));
+}
+
+void frm_patrol2::offer_unindexed_files(const QStringList& files) {
+    const auto add_rows = [this, &files] {
+        for (const QString& file : files) {
+            const HpCardListRow row = hp_orphan_row(file);
+            if (ListView1->row_of(hp_list_number_of_file(file))) continue;
+            add_listitem(ListView1, row.key, row.columns);
+            for (QComboBox* box : {Combo1, Combo2}) {
+                box->addItem(row.column(HpCardColumn::kName), hp_list_number_of_file(file));
+                box->model()->sort(0);
+                box->setCurrentIndex(-1);
+            }
+        }
+        ListView1->sortItems(HpCardColumn::kName, Qt::AscendingOrder);
+    };
+    card_panel->offer_unindexed_files(
+        files, QStringLiteral("favorites_lists.config"), favorites_folder(card_folder), add_rows,
+        [this] { return save_favie(hp_index_path(card_folder), QString()); });
+}
+
+HpCardIndex frm_patrol2::catch_up_with_card() {
+    HpCardIndex now = read_hp_card_index(card_folder);
+    ListView1->catch_up(now, favorites_folder(card_folder), hp_index_columns(),
+                        hp_index_path(card_folder));
+    return now;
+}
+
+bool frm_patrol2::card_number_taken(int number) const {
+    return ListView1->number_taken(number, hp_list_file_name(number));
 }

@@ -1,74 +1,29 @@
 #pragma once
 // The other edition's card window: finds the scanner's card, shows its list index and, by
 // patrol_mode, saves the store as a new or an existing list (0) or opens one list of the card
-// into the store (3).
+// into the store (3). Its widgets are its form's (Patrol2Form); it wires them to its commands,
+// which its parts carry out.
 
 #include <QDialog>
 #include <QString>
-#include <array>
+#include <memory>
 
 #include "card/hp_card.h"
 #include "card_ui/card_list_grid.h"
 #include "card_ui/card_sessions.h"
+#include "card_ui/patrol2_form.h"
 
-class CardPanel;
+class HpListSave;
 class PauseClock;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
+class ServiceListUpload;
 
-class frm_patrol2 : public QDialog {
+class frm_patrol2 : public QDialog, public Patrol2Form {
     Q_OBJECT
   public:
     // Builds the window over the sessions and runs its load steps; detection starts 500 ms
     // later.
     explicit frm_patrol2(const CardSessions& sessions, QWidget* parent = nullptr);
     ~frm_patrol2() override;
-
-    // The detection strip: the lamp, "Detect HP1/2" and the status line below the panels.
-    CardPanel* card_panel = nullptr;
-    QFrame* Shape1 = nullptr;
-    QPushButton* Command2 = nullptr;  // "Detect HP1/2"
-    std::array<QFrame*, 6> Picture2{};
-    // Panel 0: save a list.
-    std::array<QRadioButton*, 2> Option1{};  // new list, overwrite existing
-    QLineEdit* Text1 = nullptr;
-    QComboBox* Combo1 = nullptr;      // lists to overwrite or delete
-    QCheckBox* Check2 = nullptr;      // "Enable GPS Location Control"
-    QCheckBox* Check5 = nullptr;      // "Monitor "
-    QPushButton* Command1 = nullptr;  // "Save New Favorite List on HP-1/2"
-    QPushButton* Command4 = nullptr;  // "Delete Selected Fav List"
-    // Panel 2: the index editor over the card list.
-    CardListGrid* ListView1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QCheckBox* Check3 = nullptr;             // "Location Ctrl"
-    QCheckBox* Check4 = nullptr;             // "Moni"
-    QPushButton* Command7 = nullptr;         // "Update"
-    std::array<QPushButton*, 2> Command8{};  // "Down", "Up"
-    std::array<QPushButton*, 4> Command6{};  // Sort, Save, Delete Selected, Find Orphan
-    // Panel 1: backups.
-    std::array<QPushButton*, 5> Command5{};
-    std::array<QFrame*, 2> Picture1{};  // the scanner, the computer
-    // Panel 5: service search.
-    std::array<QPushButton*, 9> Command11{};
-    // Panel 4: open a list.
-    QComboBox* Combo2 = nullptr;
-    QPushButton* Command10 = nullptr;  // "Open"
-    QLabel* Label3 = nullptr;
-    // Panel 3, never shown: the hidden helpers.
-    QListWidget* File1 = nullptr;
-    QCheckBox* sort_favorite_list = nullptr;      // "Sort Favorite List", always checked
-    QPushButton* load_fav_list_button = nullptr;  // "Load Fav List"
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
 
     QString card_folder;
     QString card_drive;
@@ -128,27 +83,19 @@ class frm_patrol2 : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void wire();
     // Tells of list files of the card no index line names, and adds them to the index or
     // removes them as the user chooses.
     void offer_unindexed_files(const QStringList& files);
     void run_closing_steps();
-    void build();
-    void build_save_panel();
-    void build_index_panel();
-    void build_backup_panel();
-    void build_service_panel();
-    void build_open_panel();
-    void build_helpers_panel();
-    // Red while the entry would not be monitored, white while it would.
-    void show_monitor_colour();
     // The hourglass of the load steps, until detection ends.
     void end_load_cursor();
     void enable_card_commands(bool on);
-    // Copies the index to "favorites_lists.backup"; a missing index means no backup (true).
-    bool backup_index();
     void find_orphans();
 
     CardSessions sessions_;
+    std::unique_ptr<HpListSave> list_save_;
+    std::unique_ptr<ServiceListUpload> services_;
     bool load_cursor_ = false;
     bool closing_done_ = false;
 };

@@ -36,4 +36,19 @@ TEST_F(CardLocatorTest, MountedVolumesLeaveOutTheSystemDisk) {
     EXPECT_TRUE(std::is_sorted(roots.begin(), roots.end()));
 }
 
+TEST_F(CardLocatorTest, TheScannersOwnFolderStandsForItsVolume) {
+    const struct {
+        QString chosen;
+        QString root;
+    } cases[] = {
+        {"/media/card/BCDx36HP", "/media/card"},
+        {"/media/card/ubcdx36", "/media/card"},
+        {"/media/card", "/media/card"},
+        {"/media/card/BCDx36HP/favorites_lists", "/media/card/BCDx36HP/favorites_lists"},
+        {"/media/BCDx36HP-copy", "/media/BCDx36HP-copy"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(card_root_of_folder(c.chosen), c.root) << c.chosen.toStdString();
+}
+
 }  // namespace

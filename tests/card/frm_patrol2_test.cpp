@@ -509,6 +509,25 @@ TEST_F(Patrol2Test, ServiceSearchAddsListsAtTheLowestFreeNumbers) {
                                   "F-List\tGone\tfavorites_000009.hpd\tOff\tOn\r\n"));
 }
 
+// A list gone from the service-search folder after the window enabled its button: the click
+// tells why nothing reached the card, and the card stays as it was.
+TEST_F(Patrol2Test, AServiceListGoneSinceTheWindowOpenedIsToldAndWritesNothing) {
+    hp_card_with_lists();
+    shell().service_search_folder = tmp_path("service");
+    write_bytes(shell().service_search_folder + "/cb.hpd", "CB list\r\n");
+    auto w = open2(4);
+    const QByteArray before = hp_index_bytes();
+    const int rows = w->ListView1->topLevelItemCount();
+    ASSERT_TRUE(w->Command11[0]->isEnabled());
+    ASSERT_TRUE(QFile::remove(shell().service_search_folder + "/cb.hpd"));
+    w->Command11_Click(0);
+    EXPECT_TRUE(w->status_text().startsWith("Error: ")) << w->status_text().toStdString();
+    EXPECT_FALSE(w->Command11[0]->isEnabled());
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), rows);
+    EXPECT_EQ(hp_index_bytes(), before);
+    EXPECT_FALSE(QFile::exists(lists(hp_folder) + "/favorites_000003.hpd"));
+}
+
 TEST_F(Patrol2Test, ServiceSearchNeedsTheCardAndTheSource) {
     shell().service_search_folder = tmp_path("service");
     write_bytes(shell().service_search_folder + "/cb.hpd", "CB list\r\n");

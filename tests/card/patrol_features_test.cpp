@@ -363,6 +363,22 @@ TEST_F(ServiceSearchTest, NothingIsWrittenWithoutACardOrASource) {
     EXPECT_EQ(index_bytes(), before);
 }
 
+// A list gone from the service-search folder after the window enabled its button: the click
+// tells why nothing reached the card, and the card stays as it was.
+TEST_F(ServiceSearchTest, AListGoneSinceTheWindowOpenedIsToldAndWritesNothing) {
+    card_with_lists();
+    const QByteArray before = index_bytes();
+    auto w = open(4);
+    ASSERT_TRUE(w->Command11[0]->isEnabled());
+    ASSERT_TRUE(QFile::remove(shell().service_search_folder + "/cb.hpd"));
+    w->Command11_Click(0);
+    EXPECT_TRUE(w->status_text().startsWith("Error: ")) << w->status_text().toStdString();
+    EXPECT_FALSE(w->Command11[0]->isEnabled());
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 3);
+    EXPECT_EQ(index_bytes(), before);
+    EXPECT_FALSE(QFile::exists(lists(folder) + "/f_000003.hpd"));
+}
+
 // --- the profile rewriter ---
 
 TEST(ProfileLinesTest, EveryServiceTypeAndQuickKeyOn) {
