@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "card/card_reading.h"
+
 class SettingsStore;
 
 class CardLocator {
@@ -37,6 +39,8 @@ struct CardSession {
     // The program holds a card's index lock (CardWriteLock): a write inside another, a card
     // window's or a list save's, takes it no second time.
     bool write_lock_held = false;
+    // This program's File menu saves onto a card, for the card windows' question.
+    FileMenuSaves file_menu_saves;
 };
 
 // The volume root chosen with "Choose Card Folder...": this session's, else the one an earlier

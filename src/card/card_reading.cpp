@@ -1,6 +1,7 @@
 #include "card/card_reading.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "core/file_helpers.h"
 #include "listfiles/list_guard.h"
@@ -15,6 +16,17 @@ constexpr qsizetype kHashedFileBytes = qsizetype(64) * 1024 * 1024;
 
 FileStamp card_file_stamp(const QString& path) {
     return file_stamp_with_bytes(path, kHashedFileBytes);
+}
+
+void note_file_menu_save(FileMenuSaves& saves, const QString& path, const FileStamp& before) {
+    // A save that wrote nothing leaves the file another program's, if it was.
+    if (!changed_since(before, path)) return;
+    saves.stamps.insert(QFileInfo(path).absoluteFilePath(), card_file_stamp(path));
+}
+
+bool saved_by_file_menu(const FileMenuSaves& saves, const QString& path) {
+    const auto kept = saves.stamps.constFind(QFileInfo(path).absoluteFilePath());
+    return kept != saves.stamps.constEnd() && !changed_since(*kept, path);
 }
 
 CardFiles card_folder_files(const QString& list_folder, FileBytes bytes) {

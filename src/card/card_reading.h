@@ -21,6 +21,16 @@ enum class FileBytes { Unread, Hashed };
 CardFiles card_folder_files(const QString& list_folder, FileBytes bytes = FileBytes::Unread);
 // The stamp of one file of the list folder, its bytes hashed.
 FileStamp card_file_stamp(const QString& path);
+// This program's File menu saves of list files on a card (card_save_lock notes each, the
+// card session keeps them): a card window that finds a list file changed since its reading
+// tells the user whether that save or another program wrote it. A file counts as saved from
+// the menu while it is as that save left it.
+struct FileMenuSaves {
+    QHash<QString, FileStamp> stamps;  // by the file's absolute path
+};
+void note_file_menu_save(FileMenuSaves& saves, const QString& path, const FileStamp& before);
+bool saved_by_file_menu(const FileMenuSaves& saves, const QString& path);
+
 // A file of that name, in any letter case, is in files.
 bool card_file_there(const CardFiles& files, const QString& name);
 

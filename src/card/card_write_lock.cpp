@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "card/card_index.h"
+#include "card/card_reading.h"
 #include "core/file_names.h"
 #include "listfiles/hpd_writer.h"
 #include "platform/file_lock.h"
@@ -43,7 +44,7 @@ CardWriteLock::CardWriteLock(CardWriteLock&& other) noexcept
     other.held_here_ = nullptr;
 }
 
-SaveLock card_save_lock(bool& held_here, const QString& path,
+SaveLock card_save_lock(bool& held_here, FileMenuSaves& saves, const QString& path,
                         const std::function<void(const QString& status)>& while_waiting) {
     const QString folder = QFileInfo(path).absolutePath();
     if (held_here || QFileInfo(folder).fileName().compare(QStringLiteral("favorites_lists"),
@@ -54,7 +55,14 @@ SaveLock card_save_lock(bool& held_here, const QString& path,
         waiting = [while_waiting, text = card_wait_text(folder)] { while_waiting(text); };
     CardWriteLock lock(held_here, folder, waiting);
     if (lock.refused()) return {{}, folder};
-    return {std::make_shared<CardWriteLock>(std::move(lock)), {}};
+    // The save is done when its lock goes: what it wrote is noted then, still under the lock.
+    return {std::shared_ptr<CardWriteLock>(
+                new CardWriteLock(std::move(lock)),
+                [&saves, path, before = card_file_stamp(path)](CardWriteLock* held) {
+                    note_file_menu_save(saves, path, before);
+                    delete held;
+                }),
+            {}};
 }
 
 QString card_wait_text(const QString& list_folder) {

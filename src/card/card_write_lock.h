@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "card/card_reading.h"
 #include "listfiles/list_file_state.h"
 
 class FileLock;
@@ -52,8 +53,9 @@ class CardWriteLock {
 // The card's lock for a save of the list file at path (ListFileHooks::card_lock): taken when
 // the file lies in a card's list folder ("favorites_lists" in any letter case) and held_here
 // says this program does not hold it already; while_waiting is given the status to show while
-// another program's write of the card lasts.
-SaveLock card_save_lock(bool& held_here, const QString& path,
+// another program's write of the card lasts. What the save wrote is noted in saves when the
+// lock goes (saves outlives it).
+SaveLock card_save_lock(bool& held_here, FileMenuSaves& saves, const QString& path,
                         const std::function<void(const QString& status)>& while_waiting);
 
 // What the status says while a write waits for another program's write of the card.

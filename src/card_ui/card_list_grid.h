@@ -33,6 +33,7 @@ class CardListGrid : public QTreeWidget {
 
     // The watch: the rows are the card's index as just read from the card's list folder.
     void took_reading(const QString& list_folder);
+    void watch_file_menu_saves(const FileMenuSaves* saves) { watch_.watch_file_menu_saves(saves); }
     // Brings the rows up to the card's index now (see CardWatch::catch_up).
     template <class Index>
     void catch_up(const Index& now, const QString& list_folder, const IndexColumns& shape,

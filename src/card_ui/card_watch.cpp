@@ -124,15 +124,17 @@ bool CardWatch::number_taken(QTreeWidget* list, int number, const QString& file)
            find_listitem_index(list, card_list_key(number)) > 0;
 }
 
-QString card_list_written_question(const QString& list_name, const QString& path) {
+QString card_list_written_question(const QString& list_name, const QString& path,
+                                   const FileMenuSaves* saves) {
     const QString written =
         list_name.isEmpty()
             ? QStringLiteral("the list file \"%1\"").arg(QDir::toNativeSeparators(path))
             : QStringLiteral("a list named \"%1\"").arg(list_name);
-    return QStringLiteral(
-               "Another program wrote %1 on this card since it was read here. "
-               "Replace it?")
-        .arg(written);
+    const QString writer = saves && saved_by_file_menu(*saves, path)
+                               ? QStringLiteral("This program's File ▸ Save")
+                               : QStringLiteral("Another program");
+    return QStringLiteral("%1 wrote %2 on this card since it was read here. Replace it?")
+        .arg(writer, written);
 }
 
 bool CardWatch::may_overwrite(const QString& list_folder, const QString& file,
@@ -141,7 +143,7 @@ bool CardWatch::may_overwrite(const QString& list_folder, const QString& file,
     if (!changed_since_reading(reading_, list_folder, file)) return true;
     if (asked) *asked = true;
     return confirm_list_write(card_list_written_question(
-        list_name, find_entry_nocase(list_folder, file, EntryKind::File)));
+        list_name, find_entry_nocase(list_folder, file, EntryKind::File), file_menu_saves_));
 }
 
 void CardWatch::wrote_file(const QString& list_folder, const QString& file) {

@@ -25,10 +25,11 @@ QString unindexed_files_text(const QStringList& files, const QString& index_name
 MsgAnswer ask_about_unindexed_files(const QStringList& files, const QString& index_name);
 QString remove_unindexed_files(const QString& list_folder, const QStringList& files);
 
-// What a card window asks before it replaces a list file another program wrote since the
-// window read the card: the list by its name on the card (list_name), or by its file (path)
-// where no index line names one.
-QString card_list_written_question(const QString& list_name, const QString& path);
+// What a card window asks before it replaces a list file another program, or this program's
+// File menu (as saves has it), wrote since the window read the card: the list by its name on
+// the card (list_name), or by its file (path) where no index line names one.
+QString card_list_written_question(const QString& list_name, const QString& path,
+                                   const FileMenuSaves* saves);
 
 class CardWatch {
   public:
@@ -62,6 +63,10 @@ class CardWatch {
     bool may_overwrite(const QString& list_folder, const QString& file, const QString& list_name,
                        bool* asked = nullptr);
 
+    // The session's File menu saves, which the question before a replace tells apart from
+    // another program's writes; none: every change is another program's.
+    void watch_file_menu_saves(const FileMenuSaves* saves) { file_menu_saves_ = saves; }
+
     // The window wrote the list file, or the index from the list: what it wrote is what it saw.
     void wrote_file(const QString& list_folder, const QString& file);
     void wrote_index(const QTreeWidget* list);
@@ -81,4 +86,5 @@ class CardWatch {
     CardReading reading_;
     CardFiles files_now_;
     QSet<QString> waiting_;
+    const FileMenuSaves* file_menu_saves_ = nullptr;
 };

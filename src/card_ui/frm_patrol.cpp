@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "card/card_features.h"
+#include "card/card_locator.h"
 #include "card/card_transfer.h"
 #include "card/card_transfer_step.h"
 #include "card/patrol_settings.h"
@@ -51,6 +52,7 @@
 frm_patrol::frm_patrol(const CardSessions& sessions, QWidget* parent)
     : QDialog(parent), sessions_(sessions) {
     setup_form(this);
+    ListView1->watch_file_menu_saves(&sessions_.card.file_menu_saves);
     detection_ = std::make_unique<PatrolDetection>(*this, sessions_);
     const auto folder = [this] { return card_folder; };
     const auto detected = [this] { return Picture3->detected(); };

@@ -60,6 +60,7 @@ HpCardListRow hp_row_of(const QTreeWidgetItem* item) {
 frm_patrol2::frm_patrol2(const CardSessions& sessions, QWidget* parent)
     : QDialog(parent), sessions_(sessions) {
     setup_form(this);
+    ListView1->watch_file_menu_saves(&sessions_.card.file_menu_saves);
     list_save_ = std::make_unique<HpListSave>(
         *this, sessions_.list, sessions_.card,
         HpListSaveCalls{[this] { return card_folder; }, [this] { return card_file_format; },

@@ -14,7 +14,7 @@ void install_card(const CardSessions& s, CardWindows& windows) {
     // A list saved onto a card from the File menu waits for the card's writes as they wait for
     // each other.
     s.list.files.hooks.card_lock = [&card = s.card](const QString& path, const auto& waiting) {
-        return card_save_lock(card.write_lock_held, path, waiting);
+        return card_save_lock(card.write_lock_held, card.file_menu_saves, path, waiting);
     };
     register_window(
         s.windows, QStringLiteral("frm_patrol"),

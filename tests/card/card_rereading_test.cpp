@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "card/card_reading.h"
+#include "card/card_write_lock.h"
 #include "core_ui/list_view_helpers.h"
 #include "listfiles_ui/program_session.h"
 #include "patrol_fixture.h"
@@ -76,8 +77,9 @@ class CardRereadingTest : public PatrolTest {
     }
     // The question before a list another program wrote since the reading is replaced, naming
     // the list as the card's index does.
-    static QString written_question(const QString& list_name) {
-        return "Another program wrote a list named \"" + list_name +
+    static QString written_question(const QString& list_name,
+                                    const QString& writer = QStringLiteral("Another program")) {
+        return writer + " wrote a list named \"" + list_name +
                "\" on this card since it was read here. Replace it?";
     }
 
@@ -209,26 +211,42 @@ TEST_F(CardRereadingTest, AListChangedOnTheCardIsReplacedOnlyOnYes) {
              w2->Command1_Click();
          }},
     };
+    // The list on the card is rewritten by another program, or by this program's own File ▸
+    // Save, which writes under the card's lock as that save does; the question names which.
     for (const Case& c : cases) {
-        for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
-            SCOPED_TRACE(std::string(c.what) + (answer == MsgAnswer::Yes ? ", yes" : ", no"));
-            fresh_card(c.other_edition);
-            open_list("card/list_b.hpd", "Two");
-            open_window(c.other_edition, 0);
-            const QString path = list_folder(c.other_edition) + "/" + c.file;
-            const QByteArray theirs = "rewritten by the scanner";
-            write_bytes(path, theirs);
-            if (c.warns) prompts.answer(MsgAnswer::Yes);
-            prompts.answer(answer);
+        for (const bool file_menu : {false, true}) {
+            for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+                SCOPED_TRACE(std::string(c.what) + (file_menu ? ", after File > Save" : "") +
+                             (answer == MsgAnswer::Yes ? ", yes" : ", no"));
+                fresh_card(c.other_edition);
+                open_list("card/list_b.hpd", "Two");
+                open_window(c.other_edition, 0);
+                const QString path = list_folder(c.other_edition) + "/" + c.file;
+                const QByteArray theirs =
+                    file_menu ? "saved from the File menu" : "rewritten by the scanner";
+                if (file_menu) {
+                    bool held = false;
+                    const SaveLock save = card_save_lock(
+                        held, card_sessions_of(*sessions).card.file_menu_saves, path, {});
+                    ASSERT_TRUE(save.held && save.busy.isEmpty());
+                    write_bytes(path, theirs);
+                } else {
+                    write_bytes(path, theirs);
+                }
+                if (c.warns) prompts.answer(MsgAnswer::Yes);
+                prompts.answer(answer);
 
-            c.write();
+                c.write();
 
-            EXPECT_EQ(prompts.messages().count(written_question("Two")), 1)
-                << prompts.messages().join("|").toStdString();
-            if (answer == MsgAnswer::No)
-                EXPECT_EQ(read_bytes(path), theirs);
-            else
-                EXPECT_TRUE(read_bytes(path).contains("City Police"));
+                const QString writer = file_menu ? QStringLiteral("This program's File ▸ Save")
+                                                 : QStringLiteral("Another program");
+                EXPECT_EQ(prompts.messages().count(written_question("Two", writer)), 1)
+                    << prompts.messages().join("|").toStdString();
+                if (answer == MsgAnswer::No)
+                    EXPECT_EQ(read_bytes(path), theirs);
+                else
+                    EXPECT_TRUE(read_bytes(path).contains("City Police"));
+            }
         }
     }
 }
