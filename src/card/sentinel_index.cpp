@@ -13,9 +13,14 @@ namespace {
 
 constexpr int kStateIdField = 1;
 constexpr int kStateNameField = 3;
+constexpr int kCountyIdField = 1;
+constexpr int kCountyStateField = 2;
+constexpr int kCountyNameField = 3;
 constexpr int kLastStateNumber = 999999;
 const QByteArrayView kStateInfo("StateInfo");
 const QByteArrayView kStateId("StateId=");
+const QByteArrayView kCountyInfo("CountyInfo\t");
+const QByteArrayView kCountyId("CountyId=");
 
 // Field n of a TAB-separated line; empty when the line has none. Split at TABs alone, so a
 // state's name keeps its commas.
@@ -30,10 +35,10 @@ QByteArrayView tab_field(QByteArrayView line, int n) {
     return line.sliced(start, (end < 0 ? line.size() : end) - start);
 }
 
-// The number of "StateId=" followed by decimal digits alone; -1 for anything else.
-int state_number(QByteArrayView field) {
-    if (!field.startsWith(kStateId)) return -1;
-    const QByteArrayView digits = field.sliced(kStateId.size());
+// The number of the label ("StateId=") followed by decimal digits alone; -1 for anything else.
+int labelled_number(QByteArrayView field, QByteArrayView label) {
+    if (!field.startsWith(label)) return -1;
+    const QByteArrayView digits = field.sliced(label.size());
     if (digits.isEmpty()) return -1;
     long long value = 0;
     for (const char c : digits) {
@@ -70,11 +75,25 @@ std::vector<SentinelState> parse_state_list(QByteArrayView bytes) {
     QByteArrayView line;
     while (reader.next(line)) {
         if (!line.startsWith(kStateInfo)) continue;
-        const int number = state_number(tab_field(line, kStateIdField));
+        const int number = labelled_number(tab_field(line, kStateIdField), kStateId);
         if (number < 0) continue;
         states.push_back({decode_ansi(tab_field(line, kStateNameField)), number});
     }
     return states;
+}
+
+std::vector<SentinelCounty> parse_county_list(QByteArrayView bytes) {
+    std::vector<SentinelCounty> counties;
+    ByteLineReader reader(bytes);
+    QByteArrayView line;
+    while (reader.next(line)) {
+        if (!line.startsWith(kCountyInfo)) continue;
+        const int number = labelled_number(tab_field(line, kCountyIdField), kCountyId);
+        const int state = labelled_number(tab_field(line, kCountyStateField), kStateId);
+        if (number < 0 || state < 0) continue;
+        counties.push_back({decode_ansi(tab_field(line, kCountyNameField)), number, state});
+    }
+    return counties;
 }
 
 QString missing_database_text(const QString& db_folder, const QString& other_way) {
@@ -99,5 +118,6 @@ StateListRead read_state_list(const QString& db_folder) {
         return result;
     }
     result.states = parse_state_list(*bytes);
+    result.counties = parse_county_list(*bytes);
     return result;
 }

@@ -14,6 +14,14 @@ struct SentinelState {
     QString text() const;
 };
 
+// A county of the database: "CountyInfo" records of the index name each county's number, its
+// state's number and its name. A system's "AreaCounty" records name its counties by number.
+struct SentinelCounty {
+    QString name;
+    int number = 0;  // 0 to 999999
+    int state = 0;   // the StateId of its state
+};
+
 // "s_000007.hpd"
 QString state_file_name(int number);
 // The state file of that number in the database folder, its name in any letter case.
@@ -27,6 +35,10 @@ QString state_file_error_text(const QString& path);
 // The states of an index file's bytes, in file order. A "StateInfo" record whose field 1 is
 // not "StateId=" followed by a whole number 0 to 999999 is passed over, as are other lines.
 std::vector<SentinelState> parse_state_list(QByteArrayView bytes);
+// The counties of an index file's bytes, in file order: a "CountyInfo" record whose field 1 is
+// "CountyId=" and field 2 "StateId=", each followed by a whole number 0 to 999999, and whose
+// field 3 is the name; any other is passed over.
+std::vector<SentinelCounty> parse_county_list(QByteArrayView bytes);
 
 struct StateListRead {
     enum class Status {
@@ -36,6 +48,7 @@ struct StateListRead {
     };
     Status status = Status::Ok;
     std::vector<SentinelState> states;
+    std::vector<SentinelCounty> counties;
     QString refused;  // Unreadable: the file is far too large to be the database's (card_files.h)
 };
 
