@@ -71,15 +71,15 @@ void install_program(ProgramSessions& sessions) {
         start_frequency_search(search, text);
     };
     install_find({sessions.list, sessions.shell, sessions.grid, sessions.find, sessions.windows});
-    const DbFindSessions dbfind{sessions.list,    sessions.shell,    sessions.settings,
-                                sessions.grid,    sessions.windows,  sessions.commands,
+    const DbFindSessions dbfind{sessions.list,  sessions.shell,   sessions.settings,
+                                sessions.grid,  sessions.windows, sessions.commands,
                                 sessions.dbfind};
     install_dbfind(dbfind);
     // A hit log row's popup hands its frequency or talkgroup to the database search.
     sessions.vc_log.hooks.find_in_database = [dbfind](bool talkgroup, const QString& text) {
-        find_in_database(dbfind,
-                         talkgroup ? DatabaseQuery::Kind::Talkgroup : DatabaseQuery::Kind::Frequency,
-                         text);
+        find_in_database(
+            dbfind, talkgroup ? DatabaseQuery::Kind::Talkgroup : DatabaseQuery::Kind::Frequency,
+            text);
     };
     install_bulk(
         {sessions.list, sessions.card, sessions.shell, sessions.settings, sessions.windows},

@@ -363,8 +363,7 @@ void SentinelStore::select_records(const std::vector<SentinelKey>& items) {
         bool in_group = false, group_chosen = false;
         for (qsizetype i = begin; i < end; ++i) {
             SentinelRecord& r = records_[size_t(i)];
-            if (!r.key.belongs_to_system() || r.key.system != number || is_area_record(r))
-                continue;
+            if (!r.key.belongs_to_system() || r.key.system != number || is_area_record(r)) continue;
             bool take = true;
             switch (r.key.kind) {
                 case SentinelKind::ConvGroup:

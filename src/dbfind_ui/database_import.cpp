@@ -117,8 +117,8 @@ DatabaseImportOutcome import_database_hits(ListSession& list, const QString& db_
                                              QStringLiteral("The items chosen were not imported"));
             continue;
         }
-        const ReadResult result =
-            read_list_file(list.document(), import_path, list.store.tv_data, 0, 0, ReadMode::Normal);
+        const ReadResult result = read_list_file(list.document(), import_path, list.store.tv_data,
+                                                 0, 0, ReadMode::Normal);
         if (!result.ok()) {
             if (!result.message.isEmpty()) out.told << result.message;
             continue;
@@ -134,9 +134,8 @@ DatabaseImportOutcome import_database_hits(ListSession& list, const QString& db_
                 out.told << added_text(counts[system].channels, counts[system].talkgroups,
                                        names.value(system));
         const int in_file = int(store.conventional().size() + store.trunked().size());
-        if (const QString told =
-                import_outcome_text(result, {found.name, true, int(order.size()), in_file},
-                                    list.settings.max_systems);
+        if (const QString told = import_outcome_text(
+                result, {found.name, true, int(order.size()), in_file}, list.settings.max_systems);
             !told.isEmpty())
             out.told << told;
     }
@@ -148,8 +147,9 @@ DatabaseImportOutcome import_database_hits(ListSession& list, const QString& db_
     }
     if (changed > 0)
         out.told << plural(changed, "item was", "items were") +
-                        QStringLiteral(" not imported: the database changed since it was "
-                                       "searched. Search again to find them as they are now.");
+                        QStringLiteral(
+                            " not imported: the database changed since it was "
+                            "searched. Search again to find them as they are now.");
     out.added = system_keys(list.store.tv_data);
     for (const QString& key : before) out.added.removeOne(key);
     return out;

@@ -65,8 +65,9 @@ QVariant DatabaseResultsModel::headerData(int section, Qt::Orientation orientati
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const captions[kColumns] = {
-        "System", "Department", "Channel / Talkgroup", "Frequency / TGID", "Mode",
-        "Tone",   "Service",    "State",               "County"};
+        "System",           "Department", "Channel / Talkgroup",
+        "Frequency / TGID", "Mode",       "Tone",
+        "Service",          "State",      "County"};
     return section >= 0 && section < kColumns ? QString::fromLatin1(captions[section]) : QString();
 }
 

@@ -84,13 +84,16 @@ frm_find_database::frm_find_database(ListSession& list, ShellState& shell,
     auto* query_row = new QHBoxLayout;
     query_row->addWidget(buddy_label(QStringLiteral("Find:"), kind_box, this));
     query_row->addWidget(kind_box);
+    search_label = buddy_label(QString(), search_box, this);
+    query_row->addWidget(search_label);
     query_row->addWidget(search_box, 1);
     query_row->addWidget(find_button);
 
     tolerance_box = new QLineEdit(this);
-    tolerance_box->setPlaceholderText(QStringLiteral("channel step"));
+    tolerance_box->setPlaceholderText(QStringLiteral("auto"));
     tolerance_box->setToolTip(QStringLiteral(
-        "How far from the frequency a channel may lie, in kHz; empty for the channel step"));
+        "How far from the frequency a channel may lie, in kHz; empty for half the channel step of "
+        "the frequency's band"));
     tolerance_label = buddy_label(QStringLiteral("Tolerance (kHz):"), tolerance_box, this);
     near_box = new QCheckBox(QStringLiteral("Near my location"), this);
     near_box->setToolTip(
@@ -279,6 +282,8 @@ void frm_find_database::kind_changed() {
     const auto kind = DatabaseQuery::Kind(kind_box->currentIndex());
     const bool frequency = kind == DatabaseQuery::Kind::Frequency;
     const bool place = kind == DatabaseQuery::Kind::Place;
+    static const char* const captions[] = {"MHz:", "TGID:", "Name:", "Place:"};
+    search_label->setText(QString::fromLatin1(captions[std::clamp(int(kind), 0, 3)]));
     tolerance_label->setVisible(frequency);
     tolerance_box->setVisible(frequency);
     near_box->setVisible(place);
@@ -314,9 +319,9 @@ void frm_find_database::fill_filters() {
 }
 
 void frm_find_database::apply_filters() {
-    filter_->set_filter(state_filter->currentIndex() > 0 ? state_filter->currentText() : QString(),
-                        service_filter->currentIndex() > 0 ? service_filter->currentText()
-                                                           : QString());
+    filter_->set_filter(
+        state_filter->currentIndex() > 0 ? state_filter->currentText() : QString(),
+        service_filter->currentIndex() > 0 ? service_filter->currentText() : QString());
 }
 
 std::optional<DatabaseQuery> frm_find_database::read_query() {

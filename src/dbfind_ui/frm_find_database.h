@@ -51,6 +51,7 @@ class frm_find_database : public QDialog {
     DatabaseResultsModel& results() { return *model_; }
 
     QComboBox* kind_box = nullptr;
+    QLabel* search_label = nullptr;  // what the box takes, by the kind chosen
     QLineEdit* search_box = nullptr;
     QLabel* tolerance_label = nullptr;
     QLineEdit* tolerance_box = nullptr;

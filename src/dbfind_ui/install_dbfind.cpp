@@ -15,8 +15,7 @@ const QString kWindowName = QStringLiteral("frm_find_database");
 
 frm_find_database* open_window(const DbFindSessions& s) {
     if (!s.windows.window)
-        s.windows.window =
-            new frm_find_database(s.list, s.shell, s.settings, main_window(s.shell));
+        s.windows.window = new frm_find_database(s.list, s.shell, s.settings, main_window(s.shell));
     frm_find_database* w = s.windows.window;
     w->show();
     w->raise();
@@ -56,11 +55,10 @@ void install_dbfind(const DbFindSessions& s) {
                      QString::fromUtf16(kFindInDatabaseCaption),
                      [s](int) { show_window(s.registry, kWindowName, false); });
     const QString popup = grid_popup_menu().name;
-    register_command(s.commands, popup, QStringLiteral("Find this frequency in the database"),
-                     [s](int) {
-                         find_grid_value(s, DatabaseQuery::Kind::Frequency,
-                                         QStringLiteral("Frequency"));
-                     });
+    register_command(
+        s.commands, popup, QStringLiteral("Find this frequency in the database"), [s](int) {
+            find_grid_value(s, DatabaseQuery::Kind::Frequency, QStringLiteral("Frequency"));
+        });
     register_command(s.commands, popup, QStringLiteral("Find this talkgroup"), [s](int) {
         find_grid_value(s, DatabaseQuery::Kind::Talkgroup, QStringLiteral("Talkgroup"));
     });

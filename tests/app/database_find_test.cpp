@@ -163,9 +163,11 @@ TEST_F(DatabaseFindTest, EveryKindOfQueryTypedWithEnterFindsItsChannelsAndTalkgr
         {"Talkgroup", "200", {"Metro / Motorola / Police / Detectives"}},
         {"Name", "TAC", {"County, Fire / Dispatch / Fire Tac"}},
         {"Name", "detente", {"City Police / Precinct / D\u00e9tente"}},
-        {"Place", "Dallas",
+        {"Place",
+         "Dallas",
          {"Metro / Motorola / Police / Patrol", "Metro / Motorola / Police / Detectives"}},
-        {"Place", "New York",
+        {"Place",
+         "New York",
          {"City Police / Precinct / PD Disp", "City Police / Precinct / D\u00e9tente"}},
     };
     for (const Case& c : cases) {
@@ -264,8 +266,7 @@ TEST_F(DatabaseFindTest, TheImportMenuAndAShortcutOfItsOwnOpenTheWindow) {
     const QKeySequence key(QString::fromLatin1(kFindInDatabaseShortcut));
     EXPECT_EQ(item->shortcut(), key);
     for (QAction* other : window->findChildren<QAction*>())
-        if (other != item)
-            EXPECT_NE(other->shortcut(), key) << other->text().toStdString();
+        if (other != item) EXPECT_NE(other->shortcut(), key) << other->text().toStdString();
     QTest::keySequence(window, key);
     frm_find_database* w = ready(find_window());
     ASSERT_NE(w, nullptr);
@@ -388,24 +389,12 @@ TEST_F(DatabaseFindTest, ImportedResultsAreSavedWithTheirSystemsDepartmentsAndSi
               QStringList{"1 talkgroup added to \"Metro\" under Unsaved Systems."});
     prompts.clear();
 
-    EXPECT_EQ(save_list(), QStringList({"TargetModel",
-                                        "FormatVersion",
-                                        "Conventional County, Fire",
-                                        "C-Group Dispatch",
-                                        "C-Freq Fire Disp",
-                                        "C-Freq Fire Tac",
-                                        "Oddity",
-                                        "Trunk Metro",
-                                        "Rectangle",
-                                        "FleetMap",
-                                        "Site North",
-                                        "BandPlan_Mot",
-                                        "T-Freq",
-                                        "T-Freq",
-                                        "BandPlan_P25",
-                                        "T-Freq",
-                                        "T-Group Police",
-                                        "TGID Detectives"}));
+    EXPECT_EQ(
+        save_list(),
+        QStringList({"TargetModel", "FormatVersion", "Conventional \"County, Fire\"",
+                     "C-Group Dispatch", "C-Freq Fire Disp", "C-Freq Fire Tac", "Oddity",
+                     "Trunk Metro", "Rectangle", "FleetMap", "Site North", "BandPlan_Mot", "T-Freq",
+                     "T-Freq", "BandPlan_P25", "T-Freq", "T-Group Police", "TGID Detectives"}));
 }
 
 // Results of two states import as one system each, and the outcome names each.
@@ -421,6 +410,7 @@ TEST_F(DatabaseFindTest, ResultsOfTwoStatesImportEachIntoItsOwnSystem) {
     const QStringList saved = save_list();
     EXPECT_TRUE(saved.contains("C-Freq Fire Disp"));
     EXPECT_TRUE(saved.contains("C-Freq PD Disp"));
+    EXPECT_FALSE(saved.contains("C-Freq Fire Tac")) << "a neighbour in the department came along";
     EXPECT_FALSE(saved.contains("C-Freq D\u00e9tente"));
     EXPECT_FALSE(saved.contains("AreaState")) << "area records stay in the database";
 }

@@ -100,32 +100,32 @@ TEST_F(SentinelDbTest, SelectionTakesWholeSystemsAndNoFillersNorAreaRecords) {
 // the system's other departments, channels or talkgroups, nor its area records.
 TEST_F(SentinelDbTest, RecordSelectionTakesTheFoundItemsWithTheirDepartmentsAndSystems) {
     const QByteArray bytes = crlf({
-        "Conventional\tAgencyId=1\tStateId=7\tCounty",  // SYSC-0000
-        "DQKs_Status\tAgencyId=1\tOn",                  // OTHR-0000-0001
-        "C-Group\tCGroupId=1\tAgencyId=1\tFire",        // CGRP-0000-0001
-        "Rectangle\tCGroupId=1\t1\t2\t3\t4",            // AREA-0000-0001
-        "C-Freq\tCFreqId=1\tCGroupId=1\tFire 1",        // FREQ-0000-0001-0001
-        "C-Freq\tCFreqId=2\tCGroupId=1\tFire 2",        // FREQ-0000-0001-0002
-        "C-Group\tCGroupId=2\tAgencyId=1\tEMS",         // CGRP-0000-0002
-        "Rectangle\tCGroupId=2\t1\t2\t3\t4",            // AREA-0000-0002
-        "C-Freq\tCFreqId=3\tCGroupId=2\tEMS 1",         // FREQ-0000-0002-0001
-        "Trunk\tTrunkId=1\tStateId=7\tMetro",           // SYST-0001
-        "AreaCounty\tTrunkId=1\tCountyId=5",            // AREA-0001-0001
-        "Rectangle\tTrunkId=1\t1\t2\t3\t4",             // AREA-0001-0002
-        "FleetMap\tTrunkId=1\t0",                       // FMAP-0001-0000
-        "Site\tSiteId=1\tTrunkId=1\tNorth",             // SITE-0001-0001
+        "Conventional\tAgencyId=1\tStateId=7\tCounty",    // SYSC-0000
+        "DQKs_Status\tAgencyId=1\tOn",                    // OTHR-0000-0001
+        "C-Group\tCGroupId=1\tAgencyId=1\tFire",          // CGRP-0000-0001
+        "Rectangle\tCGroupId=1\t1\t2\t3\t4",              // AREA-0000-0001
+        "C-Freq\tCFreqId=1\tCGroupId=1\tFire 1",          // FREQ-0000-0001-0001
+        "C-Freq\tCFreqId=2\tCGroupId=1\tFire 2",          // FREQ-0000-0001-0002
+        "C-Group\tCGroupId=2\tAgencyId=1\tEMS",           // CGRP-0000-0002
+        "Rectangle\tCGroupId=2\t1\t2\t3\t4",              // AREA-0000-0002
+        "C-Freq\tCFreqId=3\tCGroupId=2\tEMS 1",           // FREQ-0000-0002-0001
+        "Trunk\tTrunkId=1\tStateId=7\tMetro",             // SYST-0001
+        "AreaCounty\tTrunkId=1\tCountyId=5",              // AREA-0001-0001
+        "Rectangle\tTrunkId=1\t1\t2\t3\t4",               // AREA-0001-0002
+        "FleetMap\tTrunkId=1\t0",                         // FMAP-0001-0000
+        "Site\tSiteId=1\tTrunkId=1\tNorth",               // SITE-0001-0001
         "T-Freq\tTFreqId=1\tSiteId=1\t\tOff\t851012500",  // TFRE-0001-0001-0001
-        "T-Group\tTGroupId=1\tTrunkId=1\tPolice",       // TGRP-0001-0001
-        "TGID\tTid=1\tTGroupId=1\tPatrol",              // TGID-0001-0001-0001
-        "TGID\tTid=2\tTGroupId=1\tDetectives",          // TGID-0001-0001-0002
-        "T-Group\tTGroupId=2\tTrunkId=1\tFire",         // TGRP-0001-0002
-        "TGID\tTid=3\tTGroupId=2\tFire Main",           // TGID-0001-0002-0001
-        "Site\tSiteId=2\tTrunkId=1\tSouth",             // SITE-0001-0002
-        "BandPlan_Mot\tSiteId=2\t851006250",            // BPMT-0001-0002
+        "T-Group\tTGroupId=1\tTrunkId=1\tPolice",         // TGRP-0001-0001
+        "TGID\tTid=1\tTGroupId=1\tPatrol",                // TGID-0001-0001-0001
+        "TGID\tTid=2\tTGroupId=1\tDetectives",            // TGID-0001-0001-0002
+        "T-Group\tTGroupId=2\tTrunkId=1\tFire",           // TGRP-0001-0002
+        "TGID\tTid=3\tTGroupId=2\tFire Main",             // TGID-0001-0002-0001
+        "Site\tSiteId=2\tTrunkId=1\tSouth",               // SITE-0001-0002
+        "BandPlan_Mot\tSiteId=2\t851006250",              // BPMT-0001-0002
         "T-Freq\tTFreqId=2\tSiteId=2\t\tOff\t852012500",  // TFRE-0001-0002-0001
-        "Conventional\tAgencyId=2\tStateId=7\tRural",   // SYSC-0002
-        "C-Group\tCGroupId=3\tAgencyId=2\tOps",         // CGRP-0002-0001
-        "C-Freq\tCFreqId=4\tCGroupId=3\tOps 1",         // FREQ-0002-0001-0001
+        "Conventional\tAgencyId=2\tStateId=7\tRural",     // SYSC-0002
+        "C-Group\tCGroupId=3\tAgencyId=2\tOps",           // CGRP-0002-0001
+        "C-Freq\tCFreqId=4\tCGroupId=3\tOps 1",           // FREQ-0002-0001-0001
     });
     const auto channel = [](int s, int g, int c) {
         return SentinelKey{SentinelKind::ConvChannel, s, g, c};
@@ -147,8 +147,8 @@ TEST_F(SentinelDbTest, RecordSelectionTakesTheFoundItemsWithTheirDepartmentsAndS
           "FREQ-0000-0001-0002"}},
         {"channels of two departments of one system make one system",
          {channel(0, 2, 1), channel(0, 1, 1)},
-         {"SYSC-0000", "OTHR-0000-0001", "CGRP-0000-0001", "AREA-0000-0001",
-          "FREQ-0000-0001-0001", "CGRP-0000-0002", "AREA-0000-0002", "FREQ-0000-0002-0001"}},
+         {"SYSC-0000", "OTHR-0000-0001", "CGRP-0000-0001", "AREA-0000-0001", "FREQ-0000-0001-0001",
+          "CGRP-0000-0002", "AREA-0000-0002", "FREQ-0000-0002-0001"}},
         {"a talkgroup: every site with its frequencies and band plans, its own department",
          {talkgroup(1, 1, 2)},
          metro + QStringList{"TGRP-0001-0001", "TGID-0001-0001-0002"} + metro_south},
