@@ -72,6 +72,66 @@ QString added_text(int channels, int talkgroups, const QString& system) {
            QStringLiteral("\" under Unsaved Systems.");
 }
 
+namespace {
+
+// Imports the hits of one state file into the list, telling out what it added and what not;
+// changed counts the hits the file no longer holds. True when the list reader read anything.
+bool import_state(ListSession& list, const QString& path, const QString& import_path,
+                  const StateImport& found, DatabaseImportOutcome& out, int& changed) {
+    SentinelStore store;
+    if (!store.open_file(path)) {
+        out.told << (store.refused().isEmpty() ? state_file_error_text(path)
+                                               : store.refused() + u'.');
+        return false;
+    }
+    std::vector<SentinelKey> keys;
+    std::vector<int> order;  // the systems, as first met
+    QHash<int, SystemHits> counts;
+    for (const DatabaseHit* hit : found.hits) {
+        if (!still_holds(store, *hit)) {
+            ++changed;
+            continue;
+        }
+        keys.push_back(hit_key(*hit));
+        if (!counts.contains(hit->system)) order.push_back(hit->system);
+        SystemHits& c = counts[hit->system];
+        ++(hit->kind == DatabaseHit::Kind::Talkgroup ? c.talkgroups : c.channels);
+    }
+    if (keys.empty()) return false;
+    store.clear_marks();
+    store.select_records(keys);
+    FileWriteError error;
+    if (!write_import_file(import_path, store, &error)) {
+        out.told << save_error_message(error) +
+                        failed_save_note(import_path,
+                                         QStringLiteral("The items chosen were not imported"));
+        return false;
+    }
+    const ReadResult result =
+        read_list_file(list.document(), import_path, list.store.tv_data, 0, 0, ReadMode::Normal);
+    if (!result.ok()) {
+        if (!result.message.isEmpty()) out.told << result.message;
+        return false;
+    }
+    QHash<int, QString> names;
+    for (const auto* systems : {&store.conventional(), &store.trunked()})
+        for (const SentinelSystem& s : *systems) names.insert(s.number, s.name);
+    QSet<QString> left_out;
+    for (const ReadResult::LeftOut& s : result.systems_left_out) left_out.insert(s.name);
+    for (const int system : order)
+        if (!left_out.contains(names.value(system)))
+            out.told << added_text(counts[system].channels, counts[system].talkgroups,
+                                   names.value(system));
+    const int in_file = int(store.conventional().size() + store.trunked().size());
+    if (const QString told = import_outcome_text(
+            result, {found.name, true, int(order.size()), in_file}, list.settings.max_systems);
+        !told.isEmpty())
+        out.told << told;
+    return true;
+}
+
+}  // namespace
+
 DatabaseImportOutcome import_database_hits(ListSession& list, const QString& db_folder,
                                            const std::vector<DatabaseHit>& hits) {
     DatabaseImportOutcome out;
@@ -86,59 +146,9 @@ DatabaseImportOutcome import_database_hits(ListSession& list, const QString& db_
     const QStringList before = system_keys(list.store.tv_data);
     int changed = 0;
     bool read_any = false;
-    for (const auto& [state, found] : states) {
-        SentinelStore store;
-        const QString path = state_file_path(db_folder, state);
-        if (!store.open_file(path)) {
-            out.told << (store.refused().isEmpty() ? state_file_error_text(path)
-                                                   : store.refused() + u'.');
-            continue;
-        }
-        std::vector<SentinelKey> keys;
-        std::vector<int> order;  // the systems, as first met
-        QHash<int, SystemHits> counts;
-        for (const DatabaseHit* hit : found.hits) {
-            if (!still_holds(store, *hit)) {
-                ++changed;
-                continue;
-            }
-            keys.push_back(hit_key(*hit));
-            if (!counts.contains(hit->system)) order.push_back(hit->system);
-            SystemHits& c = counts[hit->system];
-            ++(hit->kind == DatabaseHit::Kind::Talkgroup ? c.talkgroups : c.channels);
-        }
-        if (keys.empty()) continue;
-        store.clear_marks();
-        store.select_records(keys);
-        FileWriteError error;
-        if (!write_import_file(import_path, store, &error)) {
-            out.told << save_error_message(error) +
-                            failed_save_note(import_path,
-                                             QStringLiteral("The items chosen were not imported"));
-            continue;
-        }
-        const ReadResult result = read_list_file(list.document(), import_path, list.store.tv_data,
-                                                 0, 0, ReadMode::Normal);
-        if (!result.ok()) {
-            if (!result.message.isEmpty()) out.told << result.message;
-            continue;
-        }
-        read_any = true;
-        QHash<int, QString> names;
-        for (const auto* systems : {&store.conventional(), &store.trunked()})
-            for (const SentinelSystem& s : *systems) names.insert(s.number, s.name);
-        QSet<QString> left_out;
-        for (const ReadResult::LeftOut& s : result.systems_left_out) left_out.insert(s.name);
-        for (const int system : order)
-            if (!left_out.contains(names.value(system)))
-                out.told << added_text(counts[system].channels, counts[system].talkgroups,
-                                       names.value(system));
-        const int in_file = int(store.conventional().size() + store.trunked().size());
-        if (const QString told = import_outcome_text(
-                result, {found.name, true, int(order.size()), in_file}, list.settings.max_systems);
-            !told.isEmpty())
-            out.told << told;
-    }
+    for (const auto& [state, found] : states)
+        read_any |=
+            import_state(list, state_file_path(db_folder, state), import_path, found, out, changed);
     QFile::remove(import_path);
     if (read_any) {
         create_browser_tree(list.store);

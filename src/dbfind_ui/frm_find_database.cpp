@@ -71,7 +71,30 @@ frm_find_database::frm_find_database(ListSession& list, ShellState& shell,
     setObjectName(QStringLiteral("frm_find_database"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Find in Database"));
+    auto* outer = new QVBoxLayout(this);
+    make_query_rows(outer);
+    make_results(outer);
+    make_buttons(outer);
 
+    connect(kind_box, &QComboBox::currentIndexChanged, this, [this] { kind_changed(); });
+    connect(near_box, &QCheckBox::toggled, this, [this] { kind_changed(); });
+    connect(find_button, &QPushButton::clicked, this, [this] { run_query(); });
+    connect(cancel_button, &QPushButton::clicked, this, [this] { cancel_build(); });
+    connect(import_button, &QPushButton::clicked, this, [this] { import_selected(); });
+    connect(close_button, &QPushButton::clicked, this, [this] { close(); });
+    connect(state_filter, &QComboBox::activated, this, [this] { apply_filters(); });
+    connect(service_filter, &QComboBox::activated, this, [this] { apply_filters(); });
+    poll_ = new QTimer(this);
+    poll_->setInterval(kPollMs);
+    connect(poll_, &QTimer::timeout, this, [this] { poll_build(); });
+
+    fill_filters();
+    kind_changed();
+    resize(900, 520);
+    search_box->setFocus(Qt::OtherFocusReason);
+}
+
+void frm_find_database::make_query_rows(QVBoxLayout* outer) {
     kind_box = new QComboBox(this);
     kind_box->addItems({QStringLiteral("Frequency"), QStringLiteral("Talkgroup"),
                         QStringLiteral("Name"), QStringLiteral("Place")});
@@ -118,7 +141,12 @@ frm_find_database::frm_find_database(ListSession& list, ShellState& shell,
     filter_row->addWidget(state_filter, 1);
     filter_row->addWidget(buddy_label(QStringLiteral("Service:"), service_filter, this));
     filter_row->addWidget(service_filter, 1);
+    outer->addLayout(query_row);
+    outer->addLayout(option_row);
+    outer->addLayout(filter_row);
+}
 
+void frm_find_database::make_results(QVBoxLayout* outer) {
     model_ = new DatabaseResultsModel(this);
     filter_ = new DatabaseResultsFilter(this);
     filter_->setSourceModel(model_);
@@ -142,7 +170,12 @@ frm_find_database::frm_find_database(ListSession& list, ShellState& shell,
     skipped_label->setWordWrap(true);
     skipped_label->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     skipped_label->hide();
+    outer->addWidget(table, 1);
+    outer->addWidget(status_label);
+    outer->addWidget(skipped_label);
+}
 
+void frm_find_database::make_buttons(QVBoxLayout* outer) {
     progress = new QProgressBar(this);
     progress->setFormat(QStringLiteral("Reading the database: %p%"));
     cancel_button = make_button(QStringLiteral("Cancel"), this);
@@ -156,32 +189,7 @@ frm_find_database::frm_find_database(ListSession& list, ShellState& shell,
     bottom->addWidget(close_button);
     progress->hide();
     cancel_button->hide();
-
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(query_row);
-    outer->addLayout(option_row);
-    outer->addLayout(filter_row);
-    outer->addWidget(table, 1);
-    outer->addWidget(status_label);
-    outer->addWidget(skipped_label);
     outer->addLayout(bottom);
-
-    connect(kind_box, &QComboBox::currentIndexChanged, this, [this] { kind_changed(); });
-    connect(near_box, &QCheckBox::toggled, this, [this] { kind_changed(); });
-    connect(find_button, &QPushButton::clicked, this, [this] { run_query(); });
-    connect(cancel_button, &QPushButton::clicked, this, [this] { cancel_build(); });
-    connect(import_button, &QPushButton::clicked, this, [this] { import_selected(); });
-    connect(close_button, &QPushButton::clicked, this, [this] { close(); });
-    connect(state_filter, &QComboBox::activated, this, [this] { apply_filters(); });
-    connect(service_filter, &QComboBox::activated, this, [this] { apply_filters(); });
-    poll_ = new QTimer(this);
-    poll_->setInterval(kPollMs);
-    connect(poll_, &QTimer::timeout, this, [this] { poll_build(); });
-
-    fill_filters();
-    kind_changed();
-    resize(900, 520);
-    search_box->setFocus(Qt::OtherFocusReason);
 }
 
 frm_find_database::~frm_find_database() {
@@ -408,6 +416,7 @@ void frm_find_database::import_selected() {
     // In database order, whatever the table's order: the systems come in as the file has them.
     std::sort(rows.begin(), rows.end());
     std::vector<DatabaseHit> chosen;
+    chosen.reserve(rows.size());
     for (const int r : rows) chosen.push_back(model_->hits()[size_t(r)]);
     const QPointer<frm_find_database> self(this);
     busy_ = true;

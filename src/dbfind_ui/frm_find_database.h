@@ -25,6 +25,7 @@ class QPushButton;
 class QTableView;
 class QThread;
 class QTimer;
+class QVBoxLayout;
 class SettingsStore;
 struct ListSession;
 struct ShellState;
@@ -75,6 +76,9 @@ class frm_find_database : public QDialog {
 
   private:
     struct Build;
+    void make_query_rows(QVBoxLayout* outer);
+    void make_results(QVBoxLayout* outer);
+    void make_buttons(QVBoxLayout* outer);
     void open_index();
     void poll_build();
     void build_finished();

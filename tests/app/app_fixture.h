@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -54,6 +55,16 @@ inline void type_text(QWidget* target, const QString& text) {
         QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// A closed list box's arrow keys, up or down to the entry of text; the box reports each entry
+// the keys pass as chosen, as it does for a user.
+inline void arrow_to_entry(QComboBox* box, const QString& text) {
+    box->setFocus(Qt::OtherFocusReason);
+    const int target = box->findText(text);
+    ASSERT_GE(target, 0) << text.toStdString();
+    while (box->currentIndex() > target) QTest::keyClick(box, Qt::Key_Up);
+    while (box->currentIndex() < target) QTest::keyClick(box, Qt::Key_Down);
 }
 
 // The keys of the browser's nodes, in browser order.

@@ -76,14 +76,6 @@ class DatabaseFindTest : public AppTest {
             << "the index never opened";
         return w;
     }
-    // The kind box's arrow keys, down or up to kind.
-    static void choose(QComboBox* box, const QString& text) {
-        box->setFocus(Qt::OtherFocusReason);
-        const int target = box->findText(text);
-        ASSERT_GE(target, 0) << text.toStdString();
-        while (box->currentIndex() > target) QTest::keyClick(box, Qt::Key_Up);
-        while (box->currentIndex() < target) QTest::keyClick(box, Qt::Key_Down);
-    }
     // A box emptied and typed into as the user types, then Enter.
     static void type_and_enter(QLineEdit* box, const QString& text) {
         box->setFocus(Qt::OtherFocusReason);
@@ -94,7 +86,7 @@ class DatabaseFindTest : public AppTest {
         QTest::keyClick(box, Qt::Key_Return);
     }
     static void search(frm_find_database* w, const QString& kind, const QString& typed) {
-        choose(w->kind_box, kind);
+        arrow_to_entry(w->kind_box, kind);
         type_and_enter(w->search_box, typed);
     }
     // The rows the table shows, in its order: "system / department / name".
@@ -177,7 +169,7 @@ TEST_F(DatabaseFindTest, EveryKindOfQueryTypedWithEnterFindsItsChannelsAndTalkgr
         EXPECT_EQ(w->search_box->text(), QString::fromUtf8(c.typed)) << "the text stays as typed";
     }
     // Near the GPS window's home position: a department whose circle reaches it.
-    choose(w->kind_box, "Place");
+    arrow_to_entry(w->kind_box, "Place");
     w->near_box->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(w->near_box, Qt::Key_Space);
     ASSERT_TRUE(w->near_box->isChecked());
@@ -244,16 +236,16 @@ TEST_F(DatabaseFindTest, ResultsSortByValueAndFilterByStateAndService) {
     EXPECT_EQ(shown(w), QStringList({"City Police / Precinct / PD Disp",
                                      "County, Fire / Dispatch / Fire Disp",
                                      "County, Fire / Dispatch / Fire Tac"}));
-    choose(w->state_filter, "New York");
+    arrow_to_entry(w->state_filter, "New York");
     EXPECT_EQ(shown(w), QStringList{"City Police / Precinct / PD Disp"});
-    choose(w->state_filter, "All States");
+    arrow_to_entry(w->state_filter, "All States");
     ASSERT_EQ(shown(w).size(), 3);
     const std::vector<DatabaseHit>& hits = w->results().hits();
     const auto fire = std::find_if(hits.begin(), hits.end(),
                                    [](const DatabaseHit& h) { return h.name == "Fire Disp"; });
     ASSERT_NE(fire, hits.end());
     ASSERT_FALSE(fire->service.isEmpty());
-    choose(w->service_filter, fire->service);
+    arrow_to_entry(w->service_filter, fire->service);
     EXPECT_EQ(shown(w), QStringList({"County, Fire / Dispatch / Fire Disp",
                                      "County, Fire / Dispatch / Fire Tac"}));
 }
@@ -265,8 +257,11 @@ TEST_F(DatabaseFindTest, TheImportMenuAndAShortcutOfItsOwnOpenTheWindow) {
     ASSERT_NE(item, nullptr);
     const QKeySequence key(QString::fromLatin1(kFindInDatabaseShortcut));
     EXPECT_EQ(item->shortcut(), key);
-    for (QAction* other : window->findChildren<QAction*>())
-        if (other != item) EXPECT_NE(other->shortcut(), key) << other->text().toStdString();
+    for (QAction* other : window->findChildren<QAction*>()) {
+        if (other != item) {
+            EXPECT_NE(other->shortcut(), key) << other->text().toStdString();
+        }
+    }
     QTest::keySequence(window, key);
     frm_find_database* w = ready(find_window());
     ASSERT_NE(w, nullptr);

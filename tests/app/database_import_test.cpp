@@ -54,13 +54,7 @@ class DatabaseImportTest : public AppTest {
     }
     // The state list's arrow keys, down to the entry of text; the window reads the file of
     // each entry the keys pass.
-    static void choose_state(QComboBox* box, const QString& text) {
-        box->setFocus(Qt::OtherFocusReason);
-        const int target = box->findText(text);
-        ASSERT_GE(target, 0) << text.toStdString();
-        while (box->currentIndex() > target) QTest::keyClick(box, Qt::Key_Up);
-        while (box->currentIndex() < target) QTest::keyClick(box, Qt::Key_Down);
-    }
+    static void choose_state(QComboBox* box, const QString& text) { arrow_to_entry(box, text); }
     // "All On" of both lists and "Import Selected Systems", clicked.
     static void import_all(frm_system_importer* w) {
         QTest::mouseClick(w->Command5[0], Qt::LeftButton);
