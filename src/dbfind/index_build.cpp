@@ -174,6 +174,7 @@ class StateParser {
             case LineTag::CGroup:
             case LineTag::TGroup:
                 if (p_.systems.empty()) return;
+                close_department();
                 ++group_;
                 channel_ = 0;
                 p_.departments.push_back({quint32(p_.systems.size() - 1), group_,
