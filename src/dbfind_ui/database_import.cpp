@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <map>
+#include <algorithm>
 
 #include "card/sentinel_db.h"
 #include "card/sentinel_index.h"
@@ -135,12 +135,13 @@ bool import_state(ListSession& list, const QString& path, const QString& import_
 DatabaseImportOutcome import_database_hits(ListSession& list, const QString& db_folder,
                                            const std::vector<DatabaseHit>& hits) {
     DatabaseImportOutcome out;
-    // State by state in database order: one state file is one record store.
-    std::map<int, StateImport> states;
+    // State by state in the order of the hits: one state file is one record store.
+    std::vector<std::pair<int, StateImport>> states;
     for (const DatabaseHit& hit : hits) {
-        StateImport& s = states[hit.state];
-        s.name = hit.state_name;
-        s.hits.push_back(&hit);
+        auto it = std::find_if(states.begin(), states.end(),
+                               [&hit](const auto& s) { return s.first == hit.state; });
+        if (it == states.end()) it = states.insert(states.end(), {hit.state, {hit.state_name, {}}});
+        it->second.hits.push_back(&hit);
     }
     const QString import_path = import_file_path(list.settings.temp_folder);
     const QStringList before = system_keys(list.store.tv_data);

@@ -1,8 +1,8 @@
 // "Find in Database" driven as a user drives it: the Import menu or its shortcut, queries typed
 // into the search box and Enter, the filters chosen by keys, the hit log's and the grid's row
-// popups, "Import Selected" and File > Save As read back, over a database folder made by the
-// test: a damaged state file named while the others are searched, and a state file changed
-// after its index was kept.
+// popups, "Import Selected" and File > Save As read back, over the small generated database of
+// known answers (tests/support/database_generator.h): a damaged state file named while the
+// others are searched, and a state file changed after its index was kept.
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +23,7 @@
 #include "dbfind_ui/install_dbfind.h"
 #include "listfiles/file_menu.h"
 #include "shell/menus.h"
+#include "support/database_generator.h"
 #include "support/test_sessions.h"
 #include "vc/log/vc_window_log.h"
 #include "vc/log_ui/frm_sds100.h"
@@ -30,36 +31,12 @@
 
 namespace {
 
-const QByteArray kIndex =
-    "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\nDateModified\t01/02/2020\r\n"
-    "StateInfo\tStateId=7\tCountryId=1\tTexas\tTX\r\n"
-    "StateInfo\tStateId=12\tCountryId=1\tNew York\tNY\r\n"
-    "CountryInfo\tCountryId=1\tUnited States\tUS\r\n"
-    "CountyInfo\tCountyId=5\tStateId=7\tDallas\r\n";
-
-// New York's file: one system whose department lies around a known point (New York City),
-// and a channel named with an accent (the file's 8-bit é).
-QByteArray new_york_file() {
-    return "TargetModel\tBCDx36HP\r\nFormatVersion\t1.00\r\n"
-           "Conventional\tAgencyId=31\tStateId=12\tCity Police\tOff\t\tConventional\tOff\tOff\t0"
-           "\tOff\tOff\t400\tAuto\t8\r\n"
-           "AreaState\tAgencyId=31\tStateId=12\r\n"
-           "C-Group\tCGroupId=5\tAgencyId=31\tPrecinct\tOff\t40.712800\t-74.006000\t5.0\tCircle"
-           "\tOff\tGlobal\r\n"
-           "C-Freq\tCFreqId=9\tCGroupId=5\tPD Disp\tOff\t460100000\tFM\tTONE=C100.0\t2\tOff\t2"
-           "\t0\tOff\tAuto\tOff\tOn\tOff\tOff\r\n"
-           "C-Freq\tCFreqId=10\tCGroupId=5\tD\xe9tente\tOff\t460125000\tNFM\t\t2\tOff\t2\t0\tOff"
-           "\tAuto\tOff\tOn\tOff\tOff\r\n";
-}
-
 class DatabaseFindTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
         db = tmp_path("Common/database");
-        write_bytes(db + "/HPDB.cfg", kIndex);
-        write_bytes(db + "/s_000007.hpd", fixture_bytes("card/sentinel/s_000007.hpd"));
-        write_bytes(db + "/s_000012.hpd", new_york_file());
+        write_generated_database(db, small_database_shape());
         shell().sentinel_db_folder = db;
     }
 
@@ -132,14 +109,34 @@ class DatabaseFindTest : public AppTest {
         return lines;
     }
 
+    // A state file of the database with every from put as to.
+    void change_state_file(const QString& name, const QByteArray& from, const QByteArray& to) {
+        QByteArray bytes = read_bytes(db + u'/' + name);
+        ASSERT_TRUE(bytes.contains(from)) << from.toStdString();
+        write_bytes(db + u'/' + name, bytes.replace(from, to));
+    }
+
     QString db;
 };
 
+// The rows of the small database's known answers, "system / department / name".
+const QString kDispatchMain = "Harris County Fire / Fire Dispatch / Dispatch Main";
+const QString kFireground = "Harris County Fire / Fire Dispatch / Fireground 2";
+const QString kOps = "Harris County Fire / Ops / Ops 1";
+const QString kPdDispatch = "Houston Regional / P25Standard / Police / PD Dispatch";
+const QString kPdTac = "Houston Regional / P25Standard / Police / PD Tac";
+const QString kEquipe =
+    "Houston Regional / P25Standard / Montr\u00e9al Liaison / \u00c9quipe Sp\u00e9ciale";
+const QString kDallasPd = "Dallas Police / Dispatch / Dallas PD";
+const QString kDallasTac = "Dallas Police / Dispatch / Dallas Tac";
+const QString kEdacsDisp = "Birmingham EDACS / Edacs / Fire / Fire Disp";
+const QString kEdacsTac = "Birmingham EDACS / Edacs / Fire / Fire Tac";
+const QString kEms = "Jefferson County EMS / EMS / EMS Dispatch";
+const QString kPatrol1 = "LA County Sheriff / Patrol / Patrol 1";
+const QString kPatrol2 = "LA County Sheriff / Patrol / Patrol 2";
+
 // Every kind of query typed into the search box and Enter finds what the database holds.
 TEST_F(DatabaseFindTest, EveryKindOfQueryTypedWithEnterFindsItsChannelsAndTalkgroups) {
-    // About 20 miles north of the precinct, whose circle is 5 miles.
-    save_setting("home_lat", "41.0000", "gps");
-    save_setting("home_long", "-74.0060", "gps");
     frm_find_database* w = open_window();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->search_box->hasFocus()) << "the window opens on its search box";
@@ -148,19 +145,19 @@ TEST_F(DatabaseFindTest, EveryKindOfQueryTypedWithEnterFindsItsChannelsAndTalkgr
         const char* typed;
         QStringList rows;
     } cases[] = {
-        {"Frequency", "154.43", {"County, Fire / Dispatch / Fire Disp"}},
-        {"Frequency", "154.4300", {"County, Fire / Dispatch / Fire Disp"}},
-        {"Frequency", "154.43 MHz", {"County, Fire / Dispatch / Fire Disp"}},
-        {"Frequency", "460.1", {"City Police / Precinct / PD Disp"}},
-        {"Talkgroup", "200", {"Metro / Motorola / Police / Detectives"}},
-        {"Name", "TAC", {"County, Fire / Dispatch / Fire Tac"}},
-        {"Name", "detente", {"City Police / Precinct / D\u00e9tente"}},
-        {"Place",
-         "Dallas",
-         {"Metro / Motorola / Police / Patrol", "Metro / Motorola / Police / Detectives"}},
-        {"Place",
-         "New York",
-         {"City Police / Precinct / PD Disp", "City Police / Precinct / D\u00e9tente"}},
+        {"Frequency", "154.43", {kDispatchMain, kDallasPd}},
+        {"Frequency", "154.4300", {kDispatchMain, kDallasPd}},
+        {"Frequency", "154.43 MHz", {kDispatchMain, kDallasPd}},
+        {"Frequency", "851.0125", {kDallasTac}},
+        {"Talkgroup", "1305", {kPdDispatch, kEdacsDisp}},
+        {"Talkgroup", "02-123", {kEdacsTac}},
+        {"Name", "TAC", {kPdTac, kDallasTac, kEdacsTac}},
+        {"Name", "equipe speciale", {kEquipe}},
+        {"Name", "MONTREAL", {kEquipe}},
+        {"Place", "Dallas", {kPdDispatch, kPdTac, kEquipe, kDallasPd, kDallasTac}},
+        {"Place", "Jefferson", {kEdacsDisp, kEdacsTac, kEms}},
+        {"Place", "California", {kPatrol1, kPatrol2}},
+        {"Place", "34.0522, -118.2437, 10", {kPatrol1, kPatrol2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.typed);
@@ -168,40 +165,72 @@ TEST_F(DatabaseFindTest, EveryKindOfQueryTypedWithEnterFindsItsChannelsAndTalkgr
         EXPECT_EQ(shown(w), c.rows);
         EXPECT_EQ(w->search_box->text(), QString::fromUtf8(c.typed)) << "the text stays as typed";
     }
-    // Near the GPS window's home position: a department whose circle reaches it.
+}
+
+// "Near my location" searches around the GPS window's home position, within the radius typed:
+// a trunked system where its site's circle reaches, a conventional one where its department's
+// does.
+TEST_F(DatabaseFindTest, NearMyLocationSearchesAroundTheHomePositionWithinTheRadius) {
+    // About 40 miles north of Birmingham, where the EDACS site reaches 25 miles and the EMS
+    // department 10.
+    save_setting("home_lat", "34.0986", "gps");
+    save_setting("home_long", "-86.8104", "gps");
+    frm_find_database* w = open_window();
+    ASSERT_NE(w, nullptr);
     arrow_to_entry(w->kind_box, "Place");
     w->near_box->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(w->near_box, Qt::Key_Space);
     ASSERT_TRUE(w->near_box->isChecked());
-    EXPECT_FALSE(w->search_box->isEnabled());
-    type_and_enter(w->radius_box, "16");
-    EXPECT_EQ(shown(w), QStringList({"City Police / Precinct / PD Disp",
-                                     "City Police / Precinct / D\u00e9tente"}));
-    type_and_enter(w->radius_box, "14");
-    EXPECT_EQ(shown(w), QStringList()) << "a circle of 14 miles does not reach the precinct's";
-    EXPECT_EQ(w->status_label->text(), "Nothing found.");
+    EXPECT_FALSE(w->search_box->isEnabled()) << "the place is the home position";
+    const struct {
+        const char* radius;
+        QStringList rows;
+    } cases[] = {
+        {"10", {}},
+        {"20", {kEdacsDisp, kEdacsTac}},
+        {"35", {kEdacsDisp, kEdacsTac, kEms}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
+        type_and_enter(w->radius_box, QString::fromLatin1(c.radius));
+        EXPECT_EQ(shown(w), c.rows);
+    }
+    EXPECT_EQ(w->status_label->text(), "3 found.");
+}
+
+// Without a home position, "Near my location" says where to set one.
+TEST_F(DatabaseFindTest, NearMyLocationWithoutAHomePositionSaysWhereToSetIt) {
+    frm_find_database* w = open_window();
+    ASSERT_NE(w, nullptr);
+    arrow_to_entry(w->kind_box, "Place");
+    w->near_box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w->near_box, Qt::Key_Space);
+    type_and_enter(w->radius_box, "25");
+    EXPECT_EQ(w->status_label->text(),
+              "No home position is set: enter it on the Home: page of the GPS Location Data "
+              "Editor.");
+    EXPECT_EQ(shown(w), QStringList());
 }
 
 // A frequency's tolerance widens the search by the kHz typed either side.
 TEST_F(DatabaseFindTest, TheToleranceTypedWidensAFrequencySearch) {
     frm_find_database* w = open_window();
     ASSERT_NE(w, nullptr);
-    search(w, "Frequency", "460.11");
+    search(w, "Frequency", "154.44");
     EXPECT_EQ(shown(w), QStringList()) << "half the band's step reaches neither channel";
-    type_and_enter(w->tolerance_box, "12");
-    EXPECT_EQ(shown(w), QStringList{"City Police / Precinct / PD Disp"});
-    type_and_enter(w->tolerance_box, "20");
-    EXPECT_EQ(shown(w), QStringList({"City Police / Precinct / PD Disp",
-                                     "City Police / Precinct / D\u00e9tente"}));
+    type_and_enter(w->tolerance_box, "5");
+    EXPECT_EQ(shown(w), QStringList{kFireground});
+    type_and_enter(w->tolerance_box, "10");
+    EXPECT_EQ(shown(w), QStringList({kDispatchMain, kFireground, kDallasPd}));
 }
 
-// A query the program cannot read says what forms the kind takes, and the text stays for the
-// user to mend.
+// A query the program cannot read says what forms it takes, and the text stays for the user
+// to mend.
 TEST_F(DatabaseFindTest, AQueryThatCannotBeReadSaysWhatFormsItTakes) {
     frm_find_database* w = open_window();
     ASSERT_NE(w, nullptr);
     search(w, "Frequency", "154.43");
-    ASSERT_EQ(shown(w).size(), 1);
+    ASSERT_EQ(shown(w).size(), 2);
     struct Case {
         DatabaseQuery::Kind kind;
         const char* caption;
@@ -210,6 +239,7 @@ TEST_F(DatabaseFindTest, AQueryThatCannotBeReadSaysWhatFormsItTakes) {
         {DatabaseQuery::Kind::Frequency, "Frequency", "fire"},
         {DatabaseQuery::Kind::Talkgroup, "Talkgroup", "12x"},
         {DatabaseQuery::Kind::Name, "Name", ""},
+        {DatabaseQuery::Kind::Place, "Place", "34.05, -118.24"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -226,28 +256,23 @@ TEST_F(DatabaseFindTest, AQueryThatCannotBeReadSaysWhatFormsItTakes) {
 TEST_F(DatabaseFindTest, ResultsSortByValueAndFilterByStateAndService) {
     frm_find_database* w = open_window();
     ASSERT_NE(w, nullptr);
-    // The department "Dispatch" holds "disp" too: both its channels come.
-    search(w, "Name", "disp");
-    ASSERT_EQ(shown(w), QStringList({"County, Fire / Dispatch / Fire Disp",
-                                     "County, Fire / Dispatch / Fire Tac",
-                                     "City Police / Precinct / PD Disp"}));
-    // Sorted down by frequency, by value: 460.1 MHz, 154.43, 154.28.
+    // The department "Fire Dispatch" and the one named "Dispatch" bring all their channels.
+    search(w, "Name", "dispatch");
+    ASSERT_EQ(shown(w),
+              QStringList({kDispatchMain, kFireground, kPdDispatch, kDallasPd, kDallasTac, kEms}));
+    // Sorted down by value: the talkgroup after every channel, then 851.0125 MHz, 155.34,
+    // 154.445 and the two of 154.43.
     w->table->sortByColumn(DatabaseResultsModel::kValue, Qt::DescendingOrder);
-    EXPECT_EQ(shown(w), QStringList({"City Police / Precinct / PD Disp",
-                                     "County, Fire / Dispatch / Fire Disp",
-                                     "County, Fire / Dispatch / Fire Tac"}));
-    arrow_to_entry(w->state_filter, "New York");
-    EXPECT_EQ(shown(w), QStringList{"City Police / Precinct / PD Disp"});
+    const QStringList by_value = shown(w);
+    ASSERT_EQ(by_value.size(), 6);
+    EXPECT_EQ(by_value.mid(0, 4), QStringList({kPdDispatch, kDallasTac, kEms, kFireground}));
+    EXPECT_TRUE(by_value.mid(4).contains(kDispatchMain) && by_value.mid(4).contains(kDallasPd));
+    arrow_to_entry(w->state_filter, "Alabama");
+    EXPECT_EQ(shown(w), QStringList{kEms});
     arrow_to_entry(w->state_filter, "All States");
-    ASSERT_EQ(shown(w).size(), 3);
-    const std::vector<DatabaseHit>& hits = w->results().hits();
-    const auto fire = std::find_if(hits.begin(), hits.end(),
-                                   [](const DatabaseHit& h) { return h.name == "Fire Disp"; });
-    ASSERT_NE(fire, hits.end());
-    ASSERT_FALSE(fire->service.isEmpty());
-    arrow_to_entry(w->service_filter, fire->service);
-    EXPECT_EQ(shown(w), QStringList({"County, Fire / Dispatch / Fire Disp",
-                                     "County, Fire / Dispatch / Fire Tac"}));
+    ASSERT_EQ(shown(w).size(), 6);
+    arrow_to_entry(w->service_filter, "Fire Dispatch");
+    EXPECT_EQ(shown(w), QStringList({kFireground, kDispatchMain}));
 }
 
 // The Import menu holds the window beside the system importer, and its shortcut, which no
@@ -275,8 +300,8 @@ TEST_F(DatabaseFindTest, AHitLogRowsPopupFindsItsFrequencyOrTalkgroup) {
     frm_sds100* sds = sessions->vc_windows.sds.data();
     ASSERT_NE(sds, nullptr);
     LogTable& table = sds->window_log().table;
-    table.add_log_line("LOG,851.0125,200,Detectives,,,,Metro,Police");
-    table.add_log_line("LOG,154.4300,,Fire Disp,,,,County,Fire");
+    table.add_log_line("LOG,851.0125,1306,PD Tac,,,,Houston Regional,Police");
+    table.add_log_line("LOG,154.4300,,Dispatch Main,,,,Harris County Fire,Fire Dispatch");
     table.add_log_line("T-OUT,A :  600.0Hz / B :  800.0Hz,,,,,,Tone-Out");
     QTableView* grid = sds->log_page->loggrid;
     QMenu* menu = sds->log_page->row_menu;
@@ -285,6 +310,7 @@ TEST_F(DatabaseFindTest, AHitLogRowsPopupFindsItsFrequencyOrTalkgroup) {
             if (a->text() == QLatin1String(caption)) return a;
         return nullptr;
     };
+    // A right click on a row, as the grid receives it.
     const auto right_click = [&](int row) {
         const QPoint at = grid->visualRect(grid->model()->index(row, 1)).center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
@@ -311,7 +337,7 @@ TEST_F(DatabaseFindTest, AHitLogRowsPopupFindsItsFrequencyOrTalkgroup) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->kind_box->currentText(), "Frequency");
     EXPECT_EQ(w->search_box->text(), "154.4300");
-    EXPECT_EQ(shown(w), QStringList{"County, Fire / Dispatch / Fire Disp"});
+    EXPECT_EQ(shown(w), QStringList({kDispatchMain, kDallasPd}));
 
     right_click(2);
     EXPECT_TRUE(frequency->isVisible());
@@ -320,8 +346,8 @@ TEST_F(DatabaseFindTest, AHitLogRowsPopupFindsItsFrequencyOrTalkgroup) {
     talkgroup->trigger();
     EXPECT_EQ(find_window(), w) << "the open window takes the query";
     EXPECT_EQ(w->kind_box->currentText(), "Talkgroup");
-    EXPECT_EQ(w->search_box->text(), "200");
-    EXPECT_EQ(shown(w), QStringList{"Metro / Motorola / Police / Detectives"});
+    EXPECT_EQ(w->search_box->text(), "1306");
+    EXPECT_EQ(shown(w), QStringList{kPdTac});
 }
 
 // A list's grid row popup finds the row's frequency in a channel grid and its talkgroup in a
@@ -351,7 +377,7 @@ TEST_F(DatabaseFindTest, AGridRowsPopupFindsItsFrequencyOrTalkgroup) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->kind_box->currentText(), "Frequency");
     EXPECT_EQ(w->search_box->text(), conv().TextMatrix(1, 1));
-    EXPECT_EQ(shown(w), QStringList{"County, Fire / Dispatch / Fire Disp"});
+    EXPECT_EQ(shown(w), QStringList({kDispatchMain, kDallasPd}));
 
     click("GRP-999-002-000");
     right_click(trunk_view(), 1);
@@ -371,42 +397,42 @@ TEST_F(DatabaseFindTest, ImportedResultsAreSavedWithTheirSystemsDepartmentsAndSi
     frm_find_database* w = open_window();
     ASSERT_NE(w, nullptr);
     search(w, "Name", "fire");
-    select_names(w, {"Fire Disp", "Fire Tac"});
+    ASSERT_EQ(shown(w), QStringList({kDispatchMain, kFireground, kOps, kEdacsDisp, kEdacsTac}));
+    select_names(w, {"Dispatch Main", "Fireground 2"});
     QTest::mouseClick(w->import_button, Qt::LeftButton);
     EXPECT_EQ(prompts.messages(),
-              QStringList{"2 channels added to \"County, Fire\" under Unsaved Systems."});
+              QStringList{"2 channels added to \"Harris County Fire\" under Unsaved Systems."});
     prompts.clear();
 
-    search(w, "Talkgroup", "200");
-    select_names(w, {"Detectives"});
+    search(w, "Talkgroup", "1306");
+    select_names(w, {"PD Tac"});
     QTest::mouseClick(w->import_button, Qt::LeftButton);
     EXPECT_EQ(prompts.messages(),
-              QStringList{"1 talkgroup added to \"Metro\" under Unsaved Systems."});
+              QStringList{"1 talkgroup added to \"Houston Regional\" under Unsaved Systems."});
     prompts.clear();
 
-    EXPECT_EQ(
-        save_list(),
-        QStringList({"TargetModel", "FormatVersion", "Conventional \"County, Fire\"",
-                     "C-Group Dispatch", "C-Freq Fire Disp", "C-Freq Fire Tac", "Oddity",
-                     "Trunk Metro", "Rectangle", "FleetMap", "Site North", "BandPlan_Mot", "T-Freq",
-                     "T-Freq", "BandPlan_P25", "T-Freq", "T-Group Police", "TGID Detectives"}));
+    EXPECT_EQ(save_list(),
+              QStringList({"TargetModel", "FormatVersion", "Conventional Harris County Fire",
+                           "C-Group Fire Dispatch", "C-Freq Dispatch Main", "C-Freq Fireground 2",
+                           "Trunk Houston Regional", "Site Simulcast", "T-Freq", "T-Group Police",
+                           "TGID PD Tac"}));
 }
 
 // Results of two states import as one system each, and the outcome names each.
 TEST_F(DatabaseFindTest, ResultsOfTwoStatesImportEachIntoItsOwnSystem) {
     frm_find_database* w = open_window();
     ASSERT_NE(w, nullptr);
-    search(w, "Name", "disp");
-    select_names(w, {"Fire Disp", "PD Disp"});
+    search(w, "Name", "dispatch");
+    select_names(w, {"Dispatch Main", "EMS Dispatch"});
     QTest::mouseClick(w->import_button, Qt::LeftButton);
     EXPECT_EQ(prompts.messages(),
-              QStringList{"1 channel added to \"County, Fire\" under Unsaved Systems.\n"
-                          "1 channel added to \"City Police\" under Unsaved Systems."});
+              QStringList{"1 channel added to \"Harris County Fire\" under Unsaved Systems.\n"
+                          "1 channel added to \"Jefferson County EMS\" under Unsaved Systems."});
     const QStringList saved = save_list();
-    EXPECT_TRUE(saved.contains("C-Freq Fire Disp"));
-    EXPECT_TRUE(saved.contains("C-Freq PD Disp"));
-    EXPECT_FALSE(saved.contains("C-Freq Fire Tac")) << "a neighbour in the department came along";
-    EXPECT_FALSE(saved.contains("C-Freq D\u00e9tente"));
+    EXPECT_TRUE(saved.contains("C-Freq Dispatch Main"));
+    EXPECT_TRUE(saved.contains("C-Freq EMS Dispatch"));
+    EXPECT_FALSE(saved.contains("C-Freq Fireground 2")) << "a neighbour in the department came";
+    EXPECT_FALSE(saved.contains("C-Group Ops")) << "another department of the system came";
     EXPECT_FALSE(saved.contains("AreaState")) << "area records stay in the database";
 }
 
@@ -416,10 +442,8 @@ TEST_F(DatabaseFindTest, AResultWhoseStateFileChangedSinceTheSearchIsNotImported
     frm_find_database* w = open_window();
     ASSERT_NE(w, nullptr);
     search(w, "Frequency", "154.43");
-    select_names(w, {"Fire Disp"});
-    QByteArray bytes = fixture_bytes("card/sentinel/s_000007.hpd");
-    bytes.replace("\t154430000\t", "\t154445000\t");
-    write_bytes(db + "/s_000007.hpd", bytes);
+    select_names(w, {"Dispatch Main"});
+    change_state_file("s_000048.hpd", "\t154430000\t", "\t154437500\t");
     const QStringList before = browser_keys();
     QTest::mouseClick(w->import_button, Qt::LeftButton);
     EXPECT_EQ(prompts.messages(),
@@ -430,17 +454,19 @@ TEST_F(DatabaseFindTest, AResultWhoseStateFileChangedSinceTheSearchIsNotImported
 
 // A damaged state file is left out and named in the window; the other states are searched.
 TEST_F(DatabaseFindTest, ADamagedStateFileIsNamedWhileTheOthersAreSearched) {
-    QByteArray cut = new_york_file();
+    QByteArray cut = read_bytes(db + "/s_000006.hpd");
     cut.chop(40);  // an interrupted copy: the last record cut, without its line end
-    write_bytes(db + "/s_000012.hpd", cut);
+    write_bytes(db + "/s_000006.hpd", cut);
     frm_find_database* w = open_window();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->skipped_label->isVisible());
-    EXPECT_TRUE(w->skipped_label->text().contains("s_000012.hpd"))
+    EXPECT_TRUE(w->skipped_label->text().contains("s_000006.hpd"))
         << w->skipped_label->text().toStdString();
-    EXPECT_FALSE(w->skipped_label->text().contains("s_000007.hpd"));
+    EXPECT_FALSE(w->skipped_label->text().contains("s_000048.hpd"));
     search(w, "Frequency", "154.43");
-    EXPECT_EQ(shown(w), QStringList{"County, Fire / Dispatch / Fire Disp"});
+    EXPECT_EQ(shown(w), QStringList({kDispatchMain, kDallasPd}));
+    search(w, "Place", "California");
+    EXPECT_EQ(shown(w), QStringList());
 }
 
 // The index kept from the window's last opening is used while the database is as it was; a
@@ -458,17 +484,13 @@ TEST_F(DatabaseFindTest, AStaleKeptIndexIsRebuilt) {
     w->close();
     ASSERT_TRUE(QTest::qWaitFor([this] { return find_window() == nullptr; }, 5000));
 
-    QByteArray bytes = fixture_bytes("card/sentinel/s_000007.hpd");
-    bytes.replace("\t154430000\t", "\t154445000\t");
-    bytes.replace("Fire Disp", "Fire Main");
-    write_bytes(db + "/s_000007.hpd", bytes);
+    change_state_file("s_000048.hpd", "Dispatch Main", "Dispatch North");
     w = open_window();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->index()->from_kept_file()) << "a stale index was trusted";
-    search(w, "Frequency", "154.445");
-    EXPECT_EQ(shown(w), QStringList{"County, Fire / Dispatch / Fire Main"});
     search(w, "Frequency", "154.43");
-    EXPECT_EQ(shown(w), QStringList());
+    EXPECT_EQ(shown(w),
+              QStringList({"Harris County Fire / Fire Dispatch / Dispatch North", kDallasPd}));
 }
 
 }  // namespace
