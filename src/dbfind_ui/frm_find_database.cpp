@@ -90,7 +90,7 @@ frm_find_database::frm_find_database(ListSession& list, ShellState& shell,
 
     fill_filters();
     kind_changed();
-    resize(900, 520);
+    resize(1100, 560);
     search_box->setFocus(Qt::OtherFocusReason);
 }
 

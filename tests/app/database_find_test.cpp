@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 
@@ -467,6 +468,36 @@ TEST_F(DatabaseFindTest, ADamagedStateFileIsNamedWhileTheOthersAreSearched) {
     EXPECT_EQ(shown(w), QStringList({kDispatchMain, kDallasPd}));
     search(w, "Place", "California");
     EXPECT_EQ(shown(w), QStringList());
+}
+
+// The index of a database of real shape takes a while to build: the window shows its
+// progress, Cancel stops it, and a search typed meanwhile runs once the index is there.
+TEST_F(DatabaseFindTest, CancelStopsTheIndexAndASearchTypedWhileItIsBuiltRunsWhenItIsReady) {
+    DatabaseShape shape;
+    shape.systems = 4020;  // 60 a state: long enough a build for a click to land in it
+    const QString big = tmp_path("Common/big");
+    write_generated_database(big, shape);
+    shell().sentinel_db_folder = big;
+    ASSERT_TRUE(run_command("mnu_ex_csv", QString::fromUtf16(kFindInDatabaseCaption)));
+    frm_find_database* w = find_window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->index_building());
+    EXPECT_TRUE(w->progress->isVisible());
+    ASSERT_TRUE(w->cancel_button->isVisible());
+    QTest::mouseClick(w->cancel_button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->index_building(); }, 10000));
+    EXPECT_FALSE(w->index_ready());
+    EXPECT_FALSE(w->progress->isVisible());
+    EXPECT_EQ(w->status_label->text(), "Reading the database was cancelled. Find reads it again.");
+
+    search(w, "Name", "e");
+    EXPECT_TRUE(w->index_building());
+    EXPECT_TRUE(w->progress->isVisible());
+    EXPECT_EQ(w->status_label->text(),
+              "The database is being read; the search runs once it is ready.");
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->index_ready(); }, 20000));
+    EXPECT_FALSE(shown(w).isEmpty());
+    EXPECT_FALSE(w->progress->isVisible());
 }
 
 // The index kept from the window's last opening is used while the database is as it was; a
