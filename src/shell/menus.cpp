@@ -238,8 +238,6 @@ const MenuEntry& grid_popup_menu() {
                                          item("Shift Down"),
                                          sep(),
                                          item("Copy ID/Freq to Alpha Tag"),
-                                         item("Find this frequency in the database", {}, true),
-                                         item("Find this talkgroup", {}, true),
                                          item("Lower Case"),
                                          item("Upper Case"),
                                          item("Special Case (Sample Text)"),
@@ -249,7 +247,10 @@ const MenuEntry& grid_popup_menu() {
                                          sep(),
                                          item("Convert Decimal", QString(), true),
                                          item("Convert AFS", QString(), true),
-                                         item("Split Comments", QString(), true)});
+                                         item("Split Comments", QString(), true),
+                                         sep(),
+                                         item("Find this frequency in the database", {}, true),
+                                         item("Find this talkgroup", {}, true)});
     return popup;
 }
 
