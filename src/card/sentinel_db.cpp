@@ -290,26 +290,14 @@ void SentinelStore::read_bytes(const QByteArray& bytes) {
     records_.reserve(size_t(lines));
     index_.reserve(lines);
     Counters counters;
-    // A copy cut inside a record leaves it as the last line, without its line end.
-    const bool ends_open = !bytes.endsWith('\n') && !bytes.endsWith('\r');
-    ByteLineReader reader(bytes);
-    // One line ahead: the last record is known as such before it is taken.
-    QByteArrayView ahead;
-    bool more = reader.next(ahead);
-    int number = 0;
-    while (more) {
-        const QByteArrayView line = ahead;
-        more = reader.next(ahead);
-        ++number;
+    walk_state_lines(bytes, [&](QByteArrayView line, int number, const QString& cut) {
         const Tag tag = tag_of(line);
         // A line of no record within a system is no part of it.
-        if (tag == Tag::Other && counters.system >= 0 && !is_record_line(line)) continue;
+        if (tag == Tag::Other && counters.system >= 0 && !is_record_line(line)) return true;
         const SentinelKey key = counters.next(tag);
-        if (!more && ends_open) {
-            if (QString issue = short_state_record(line); !issue.isEmpty()) {
-                cut_ = SentinelCutRecord{key, number, std::move(issue)};
-                break;
-            }
+        if (!cut.isEmpty()) {
+            cut_ = SentinelCutRecord{key, number, cut};
+            return false;
         }
         if (tag == Tag::Conventional || tag == Tag::Trunk) {
             const bool trunked = tag == Tag::Trunk;
@@ -320,11 +308,11 @@ void SentinelStore::read_bytes(const QByteArray& bytes) {
             if (!spans_.empty()) spans_.back().second = qsizetype(records_.size());
             spans_.emplace_back(qsizetype(records_.size()), qsizetype(records_.size()));
             add(key, std::move(text));
-            continue;
+            return true;
         }
-        if (index_.contains(key)) continue;  // taken: the line is not kept
-        add(key, comma_form(line));
-    }
+        if (!index_.contains(key)) add(key, comma_form(line));  // a taken key's line is not kept
+        return true;
+    });
     if (!spans_.empty()) spans_.back().second = qsizetype(records_.size());
 }
 

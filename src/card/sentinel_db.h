@@ -10,12 +10,15 @@
 // plans and frequencies after them.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "platform/text_file.h"
 
 enum class SentinelKind : quint8 {
     Filler,       // "DUMM-" n: headers, and area records and P25 band plans before any system
@@ -80,6 +83,26 @@ bool is_area_record(const SentinelRecord& record);
 // for a whole record. A last record that lacks fields
 // and its line end was cut by an interrupted copy.
 QString short_state_record(QByteArrayView line);
+
+// Walks the lines of a state file's bytes in order, numbered from 1: visit(line, number, cut)
+// with cut what a last line lacks when the file ends inside it, cut short by an interrupted
+// copy (short_state_record of a last line without its line end), and "" for every other line.
+// visit returns false to stop.
+template <typename Visit>
+void walk_state_lines(QByteArrayView bytes, Visit&& visit) {
+    const bool ends_open = !bytes.endsWith('\n') && !bytes.endsWith('\r');
+    ByteLineReader reader(bytes);
+    // One line ahead: the last record is known as such before it is taken.
+    QByteArrayView ahead;
+    bool more = reader.next(ahead);
+    int number = 0;
+    while (more) {
+        const QByteArrayView line = ahead;
+        more = reader.next(ahead);
+        ++number;
+        if (!visit(line, number, !more && ends_open ? short_state_record(line) : QString())) return;
+    }
+}
 
 // The message naming a state file's cut record, left out of what is read from the file
 // ("... line 24, C-Freq record of 6 fields, 18 expected.").

@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -126,156 +125,173 @@ bool DatabaseIndex::from_kept_file() const {
     return data_->from_kept_file;
 }
 
+namespace {
+
+// The entries of a value (a talkgroup), or within the tolerance of one (a frequency).
+std::vector<quint32> rows_of_value(const DatabaseIndexData& d, const DatabaseQuery& query,
+                                   int limit) {
+    const bool talkgroup = query.kind == DatabaseQuery::Kind::Talkgroup;
+    const std::vector<quint32>& by = talkgroup ? d.by_talkgroup : d.by_frequency;
+    const qint64 tolerance = talkgroup ? 0 : std::max<qint64>(query.tolerance, 0);
+    const qint64 value = talkgroup ? query.tgid : query.frequency;
+    const auto value_of = [&](quint32 row) { return d.entries[row].value; };
+    auto it = std::lower_bound(by.begin(), by.end(), value - tolerance,
+                               [&](quint32 row, qint64 v) { return value_of(row) < v; });
+    std::vector<quint32> rows;
+    for (; it != by.end() && value_of(*it) <= value + tolerance; ++it) rows.push_back(*it);
+    std::sort(rows.begin(), rows.end());
+    if (int(rows.size()) > limit) rows.resize(size_t(limit));
+    return rows;
+}
+
+// The entries whose own name, or whose department's or system's name, holds the text.
+Spans name_spans(const DatabaseIndexData& d, const QString& text, int limit) {
+    const QByteArray part = folded_text(text.simplified());
+    Spans spans;
+    if (part.isEmpty()) return spans;
+    add_name_matches(
+        d.folded_entries, d.folded_entry_at, part, limit,
+        [](size_t r) {
+            return std::pair{quint32(r), quint32(r + 1)};
+        },
+        spans);
+    // A department's or system's name stands for all of its entries.
+    const auto entries_of = [](const auto& rows) {
+        return [&rows](size_t r) { return std::pair{rows[r].entry_begin, rows[r].entry_end}; };
+    };
+    add_name_matches(d.folded_departments, d.folded_department_at, part, limit,
+                     entries_of(d.departments), spans);
+    add_name_matches(d.folded_systems, d.folded_system_at, part, limit, entries_of(d.systems),
+                     spans);
+    return spans;
+}
+
+// The departments heard within the query's circle. A talkgroup is heard where its system's
+// sites reach, within its department's own circle where it has one; a channel where its
+// department's circle reaches.
+Spans near_spans(const DatabaseIndexData& d, const DatabaseQuery& query) {
+    Spans spans;
+    for (const System& s : d.systems) {
+        bool sites_placed = false, site_meets = false;
+        for (quint32 i = s.site_begin; i < s.site_end; ++i) {
+            sites_placed = sites_placed || d.sites[i].circle.placed;
+            site_meets = site_meets || meets(d.sites[i].circle, query);
+        }
+        for (quint32 i = s.department_begin; i < s.department_end; ++i) {
+            const Department& dep = d.departments[i];
+            const bool own = dep.circle.placed ? meets(dep.circle, query) : sites_placed;
+            const bool in =
+                s.trunked ? own && (!sites_placed || site_meets) : meets(dep.circle, query);
+            if (in) spans.emplace_back(dep.entry_begin, dep.entry_end);
+        }
+    }
+    return spans;
+}
+
+// The entries of the states and counties of the name. "County, State" names a county of that
+// state alone.
+Spans place_spans(const DatabaseIndexData& d, const QString& text) {
+    QString county_text = text, state_text;
+    if (const qsizetype comma = text.lastIndexOf(u','); comma > 0) {
+        county_text = text.left(comma);
+        state_text = text.mid(comma + 1);
+    }
+    const std::vector<QByteArray> names = place_names(text);
+    const std::vector<QByteArray> county_names = place_names(county_text);
+    const QByteArray state_name = folded_text(state_text.simplified());
+    Spans spans;
+    std::vector<qint32> states_named;
+    for (size_t i = 0; i < d.states.size(); ++i) {
+        const State& st = d.states[i];
+        if (is_one_of(d.folded_states[i], names)) spans.emplace_back(st.entry_begin, st.entry_end);
+        if (!state_text.isEmpty() && d.folded_states[i] == state_name)
+            states_named.push_back(st.number);
+    }
+    std::vector<std::pair<qint32, qint32>> counties;  // number, state
+    for (size_t i = 0; i < d.counties.size(); ++i) {
+        const County& c = d.counties[i];
+        const bool named = state_text.isEmpty()
+                               ? is_one_of(d.folded_counties[i], names)
+                               : std::find(states_named.begin(), states_named.end(), c.state) !=
+                                         states_named.end() &&
+                                     is_one_of(d.folded_counties[i], county_names);
+        if (named) counties.emplace_back(c.number, c.state);
+    }
+    if (counties.empty()) return spans;
+    for (const System& s : d.systems) {
+        const qint32 state = d.states[s.state].number;
+        const auto in_county = [&](qint32 county) {
+            return std::find(counties.begin(), counties.end(), std::pair{county, state}) !=
+                   counties.end();
+        };
+        if (std::any_of(d.system_counties.begin() + s.county_begin,
+                        d.system_counties.begin() + s.county_end, in_county))
+            spans.emplace_back(s.entry_begin, s.entry_end);
+    }
+    return spans;
+}
+
+// The system's county names, each once, joined by ", ".
+QString county_text(const DatabaseIndexData& d, const System& s) {
+    QStringList names;
+    for (quint32 i = s.county_begin; i < s.county_end; ++i) {
+        const auto it = std::lower_bound(d.county_by_number.begin(), d.county_by_number.end(),
+                                         std::pair{d.system_counties[i], quint32(0)});
+        if (it == d.county_by_number.end() || it->first != d.system_counties[i]) continue;
+        const QString name = d.decoded(d.counties[it->second].name);
+        if (!names.contains(name)) names << name;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+DatabaseHit hit_of(const DatabaseIndexData& d, quint32 row) {
+    const Entry& e = d.entries[row];
+    const Department& dep = d.departments[e.department];
+    const System& s = d.systems[dep.system];
+    const State& st = d.states[s.state];
+    DatabaseHit h;
+    h.kind = e.talkgroup ? DatabaseHit::Kind::Talkgroup : DatabaseHit::Kind::Channel;
+    h.state = st.number;
+    h.system = s.number;
+    h.group = dep.number;
+    h.item = e.number;
+    h.system_name = d.decoded(s.name);
+    if (s.trunked) h.system_name += QStringLiteral(" / ") + d.decoded(s.type);
+    h.department = d.decoded(dep.name);
+    h.name = d.decoded(e.name);
+    (e.talkgroup ? h.tgid : h.frequency) = e.value;
+    h.mode = d.decoded(e.mode);
+    h.tone = d.decoded(e.tone);
+    h.service_type = int(e.service_type);
+    h.service = service_types().value(h.service_type);
+    h.state_name = d.decoded(st.name);
+    h.county = county_text(d, s);
+    return h;
+}
+
+}  // namespace
+
 std::vector<DatabaseHit> DatabaseIndex::search(const DatabaseQuery& query, int limit) const {
     const DatabaseIndexData& d = *data_;
-    std::vector<quint32> rows;
     if (limit <= 0) return {};
+    std::vector<quint32> rows;
     switch (query.kind) {
         case DatabaseQuery::Kind::Frequency:
-        case DatabaseQuery::Kind::Talkgroup: {
-            const bool talkgroup = query.kind == DatabaseQuery::Kind::Talkgroup;
-            const std::vector<quint32>& by = talkgroup ? d.by_talkgroup : d.by_frequency;
-            const qint64 tolerance = talkgroup ? 0 : std::max<qint64>(query.tolerance, 0);
-            const qint64 value = talkgroup ? query.tgid : query.frequency;
-            const auto value_of = [&](quint32 row) { return d.entries[row].value; };
-            auto it = std::lower_bound(by.begin(), by.end(), value - tolerance,
-                                       [&](quint32 row, qint64 v) { return value_of(row) < v; });
-            for (; it != by.end() && value_of(*it) <= value + tolerance; ++it) rows.push_back(*it);
-            std::sort(rows.begin(), rows.end());
-            if (int(rows.size()) > limit) rows.resize(size_t(limit));
+        case DatabaseQuery::Kind::Talkgroup:
+            rows = rows_of_value(d, query, limit);
             break;
-        }
-        case DatabaseQuery::Kind::Name: {
-            const QByteArray part = folded_text(query.text.simplified());
-            if (part.isEmpty()) break;
-            Spans spans;
-            add_name_matches(
-                d.folded_entries, d.folded_entry_at, part, limit,
-                [](size_t r) {
-                    return std::pair{quint32(r), quint32(r + 1)};
-                },
-                spans);
-            add_name_matches(
-                d.folded_departments, d.folded_department_at, part, limit,
-                [&](size_t r) {
-                    const Department& dep = d.departments[r];
-                    return std::pair{dep.entry_begin, dep.entry_end};
-                },
-                spans);
-            add_name_matches(
-                d.folded_systems, d.folded_system_at, part, limit,
-                [&](size_t r) {
-                    const System& s = d.systems[r];
-                    return std::pair{s.entry_begin, s.entry_end};
-                },
-                spans);
-            rows = first_rows(std::move(spans), limit);
+        case DatabaseQuery::Kind::Name:
+            rows = first_rows(name_spans(d, query.text, limit), limit);
             break;
-        }
-        case DatabaseQuery::Kind::Place: {
-            Spans spans;
-            if (query.near) {
-                for (const System& s : d.systems) {
-                    bool sites_placed = false, site_meets = false;
-                    for (quint32 i = s.site_begin; i < s.site_end; ++i) {
-                        sites_placed = sites_placed || d.sites[i].circle.placed;
-                        site_meets = site_meets || meets(d.sites[i].circle, query);
-                    }
-                    for (quint32 i = s.department_begin; i < s.department_end; ++i) {
-                        const Department& dep = d.departments[i];
-                        // A talkgroup is heard where its system's sites reach, within its
-                        // department's own circle where it has one; a channel where its
-                        // department's circle reaches.
-                        const bool in = s.trunked ? (dep.circle.placed ? meets(dep.circle, query)
-                                                                       : sites_placed) &&
-                                                        (sites_placed ? site_meets : true)
-                                                  : meets(dep.circle, query);
-                        if (in) spans.emplace_back(dep.entry_begin, dep.entry_end);
-                    }
-                }
-            } else {
-                // "County, State" names a county of that state alone.
-                QString county_text = query.text, state_text;
-                if (const qsizetype comma = query.text.lastIndexOf(u','); comma > 0) {
-                    county_text = query.text.left(comma);
-                    state_text = query.text.mid(comma + 1);
-                }
-                const std::vector<QByteArray> names = place_names(query.text);
-                const std::vector<QByteArray> county_names = place_names(county_text);
-                const QByteArray state_name = folded_text(state_text.simplified());
-                std::vector<qint32> states_named;
-                for (const State& st : d.states) {
-                    QByteArray folded;
-                    append_folded(folded, d.text(st.name));
-                    if (is_one_of(folded, names)) spans.emplace_back(st.entry_begin, st.entry_end);
-                    if (!state_text.isEmpty() && folded == state_name)
-                        states_named.push_back(st.number);
-                }
-                std::vector<std::pair<qint32, qint32>> counties;  // number, state
-                for (const County& c : d.counties) {
-                    QByteArray folded;
-                    append_folded(folded, d.text(c.name));
-                    const bool in_state = std::find(states_named.begin(), states_named.end(),
-                                                    c.state) != states_named.end();
-                    if (state_text.isEmpty() ? is_one_of(folded, names)
-                                             : in_state && is_one_of(folded, county_names))
-                        counties.emplace_back(c.number, c.state);
-                }
-                if (!counties.empty()) {
-                    for (const System& s : d.systems) {
-                        const qint32 state = d.states[s.state].number;
-                        for (quint32 i = s.county_begin; i < s.county_end; ++i)
-                            if (std::find(counties.begin(), counties.end(),
-                                          std::pair{d.system_counties[i], state}) !=
-                                counties.end()) {
-                                spans.emplace_back(s.entry_begin, s.entry_end);
-                                break;
-                            }
-                    }
-                }
-            }
-            rows = first_rows(std::move(spans), limit);
+        case DatabaseQuery::Kind::Place:
+            rows =
+                first_rows(query.near ? near_spans(d, query) : place_spans(d, query.text), limit);
             break;
-        }
     }
-
     fill_service_types();
-    QHash<qint32, QString> county_names;
-    for (const County& c : d.counties) county_names.insert(c.number, d.decoded(c.name));
     std::vector<DatabaseHit> hits;
     hits.reserve(rows.size());
-    for (const quint32 row : rows) {
-        const Entry& e = d.entries[row];
-        const Department& dep = d.departments[e.department];
-        const System& s = d.systems[dep.system];
-        const State& st = d.states[s.state];
-        DatabaseHit h;
-        h.kind = e.talkgroup ? DatabaseHit::Kind::Talkgroup : DatabaseHit::Kind::Channel;
-        h.state = st.number;
-        h.system = s.number;
-        h.group = dep.number;
-        h.item = e.number;
-        h.system_name = d.decoded(s.name);
-        if (s.trunked) h.system_name += QStringLiteral(" / ") + d.decoded(s.type);
-        h.department = d.decoded(dep.name);
-        h.name = d.decoded(e.name);
-        if (e.talkgroup)
-            h.tgid = e.value;
-        else
-            h.frequency = e.value;
-        h.mode = d.decoded(e.mode);
-        h.tone = d.decoded(e.tone);
-        h.service_type = int(e.service_type);
-        h.service = service_types().value(h.service_type);
-        h.state_name = d.decoded(st.name);
-        QStringList counties;
-        for (quint32 i = s.county_begin; i < s.county_end; ++i)
-            if (const auto it = county_names.constFind(d.system_counties[i]);
-                it != county_names.cend() && !counties.contains(*it))
-                counties << *it;
-        h.county = counties.join(QStringLiteral(", "));
-        hits.push_back(std::move(h));
-    }
+    for (const quint32 row : rows) hits.push_back(hit_of(d, row));
     return hits;
 }
 

@@ -16,7 +16,6 @@
 #include "listfiles/list_parser.h"
 #include "listfiles/record_codec.h"
 #include "platform/ansi_codec.h"
-#include "platform/text_file.h"
 #include "vocabulary/department_columns.h"
 #include "vocabulary/service_types.h"
 
@@ -281,30 +280,23 @@ void read_state_part(const QString& path, int number, StatePart& part) {
     part.pool.reserve(bytes.size() / 4);
     part.entries.reserve(size_t(bytes.size() / 100));
     StateParser parser(part);
-    // A copy cut inside a record leaves it as the last line, without its line end.
-    const bool ends_open = !bytes.endsWith('\n') && !bytes.endsWith('\r');
-    ByteLineReader reader(bytes);
-    QByteArrayView ahead;
-    bool more = reader.next(ahead);
-    int line_number = 0;
-    while (more) {
-        const QByteArrayView line = ahead;
-        more = reader.next(ahead);
-        ++line_number;
+    QString why;
+    walk_state_lines(bytes, [&](QByteArrayView line, int number, const QString& cut) {
         if (is_damaged_record(line))
-            return skip(QStringLiteral("line %1 is damaged (%2); the file is left out.")
-                            .arg(line_number)
-                            .arg(load_issue::damaged_record(line)));
-        if (!more && ends_open) {
-            if (const QString issue = short_state_record(line); !issue.isEmpty())
-                return skip(
-                    QStringLiteral("the file ends in a cut record at line %1 (%2): it was not "
-                                   "copied whole, and is left out.")
-                        .arg(line_number)
-                        .arg(issue));
-        }
-        parser.line(line);
-    }
+            why = QStringLiteral("line %1 is damaged (%2); the file is left out.")
+                      .arg(number)
+                      .arg(load_issue::damaged_record(line));
+        else if (!cut.isEmpty())
+            why = QStringLiteral(
+                      "the file ends in a cut record at line %1 (%2): it was not "
+                      "copied whole, and is left out.")
+                      .arg(number)
+                      .arg(cut);
+        else
+            parser.line(line);
+        return why.isEmpty();
+    });
+    if (!why.isEmpty()) return skip(why);
     parser.finish();
     if (part.systems.empty()) return skip(card_no_record_text(path));
 }

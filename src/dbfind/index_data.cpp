@@ -1,6 +1,7 @@
 #include "dbfind/index_data.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "dbfind/text_fold.h"
@@ -58,11 +59,24 @@ QString DatabaseIndexData::decoded(Text t) const {
 }
 
 void DatabaseIndexData::finish() {
-    by_frequency = rows_by_value(entries, false);
-    by_talkgroup = rows_by_value(entries, true);
-    fold_names(*this, entries, folded_entries, folded_entry_at);
+    // The orders and the folded names are made apart from each other, on threads of their own.
+    std::thread frequencies([this] { by_frequency = rows_by_value(entries, false); });
+    std::thread talkgroups([this] { by_talkgroup = rows_by_value(entries, true); });
+    std::thread names([this] { fold_names(*this, entries, folded_entries, folded_entry_at); });
     fold_names(*this, departments, folded_departments, folded_department_at);
     fold_names(*this, systems, folded_systems, folded_system_at);
+    folded_states.clear();
+    for (const State& s : states) append_folded(folded_states.emplace_back(), text(s.name));
+    folded_counties.clear();
+    county_by_number.clear();
+    for (size_t i = 0; i < counties.size(); ++i) {
+        append_folded(folded_counties.emplace_back(), text(counties[i].name));
+        county_by_number.emplace_back(counties[i].number, quint32(i));
+    }
+    std::sort(county_by_number.begin(), county_by_number.end());
+    frequencies.join();
+    talkgroups.join();
+    names.join();
 }
 
 bool DatabaseIndexData::consistent() const {

@@ -12,6 +12,7 @@
 #include <QtGlobal>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace dbindex {
@@ -126,6 +127,8 @@ struct DatabaseIndexData {
     std::vector<quint32> by_talkgroup;
     QByteArray folded_entries, folded_departments, folded_systems;
     std::vector<quint32> folded_entry_at, folded_department_at, folded_system_at;
+    std::vector<QByteArray> folded_states, folded_counties;
+    std::vector<std::pair<qint32, quint32>> county_by_number;  // CountyId, row, ordered
 
     QString error;
     bool from_kept_file = false;

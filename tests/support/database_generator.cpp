@@ -64,28 +64,10 @@ void conventional(Lines& out, int system, int state, const QString& name) {
 }
 
 void trunk(Lines& out, int system, int state, const QString& name, const QString& type) {
-    out.add({"Trunk",
-             QStringLiteral("TrunkId=%1").arg(system + 1),
-             QStringLiteral("StateId=%1").arg(state),
-             name,
-             "Off",
-             "",
-             type,
-             "Off",
-             "Off",
-             "Auto",
-             "Ignore",
-             "Srch",
-             "0",
-             "Off",
-             "0",
-             "Off",
-             "Off",
-             "Analog",
-             "Off",
-             "Off",
-             "On",
-             "DEC"});
+    // The settings after the type, the scanner's defaults, as one run of fields.
+    out.add({"Trunk", QStringLiteral("TrunkId=%1").arg(system + 1),
+             QStringLiteral("StateId=%1").arg(state), name, "Off", "", type,
+             "Off\tOff\tAuto\tIgnore\tSrch\t0\tOff\t0\tOff\tOff\tAnalog\tOff\tOff\tOn\tDEC"});
     out.add({"AreaState", agency(system), QStringLiteral("StateId=%1").arg(state)});
 }
 
@@ -297,14 +279,14 @@ GeneratedDatabase write_real_sized(const QString& folder, const DatabaseShape& s
         header(out);
         for (int y = 0; y < systems; ++y) {
             const bool trunked = y % shape.trunk_every == shape.trunk_every - 1;
-            const QString place = kPlaces[n.below(int(kPlaces.size()))];
+            const QString& place = kPlaces[n.below(int(kPlaces.size()))];
             const QString name = place + u' ' + kServices[n.below(int(kServices.size()))] +
                                  QStringLiteral(" %1").arg(y);
             const double latitude = n.between(25, 49);
             const double longitude = n.between(-124, -67);
             const Place centre{latitude, longitude, n.between(5, 40)};
             if (trunked) {
-                const QString type = kTrunkTypes[n.below(int(kTrunkTypes.size()))];
+                const QString& type = kTrunkTypes[n.below(int(kTrunkTypes.size()))];
                 trunk(out, y, number, name, type);
             } else {
                 conventional(out, y, number, name);
@@ -322,7 +304,9 @@ GeneratedDatabase write_real_sized(const QString& folder, const DatabaseShape& s
                 for (int g = 1; g <= shape.trunk_departments; ++g) {
                     trunk_group(out, g, place + u' ' + kDepartments[n.below(10)],
                                 g == 1 ? centre : Place{});
-                    for (int c = 1; c <= shape.talkgroups_per_department; ++c) {
+                    // The first department of a trunked system holds one talkgroup more.
+                    const int talkgroups = shape.talkgroups_per_department + (g == 1 ? 1 : 0);
+                    for (int c = 1; c <= talkgroups; ++c) {
                         talkgroup(out, c, kDepartments[n.below(10)] + QStringLiteral(" %1").arg(c),
                                   1 + n.below(65535), kAudio[n.below(3)], 1 + n.below(37));
                         ++db.entries;
@@ -332,7 +316,9 @@ GeneratedDatabase write_real_sized(const QString& folder, const DatabaseShape& s
                 for (int g = 1; g <= shape.conventional_departments; ++g) {
                     conv_group(out, g, place + u' ' + kDepartments[n.below(10)],
                                {latitude, longitude, n.between(5, 30)});
-                    for (int c = 1; c <= shape.channels_per_department; ++c) {
+                    // And that of every other conventional one a channel more.
+                    const int channels = shape.channels_per_department + (g == 1 && y % 2 ? 1 : 0);
+                    for (int c = 1; c <= channels; ++c) {
                         channel(out, c, kDepartments[n.below(10)] + QStringLiteral(" %1").arg(c),
                                 service_frequency(n), kModes[n.below(4)], kTones[n.below(6)],
                                 1 + n.below(37));
