@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
@@ -369,15 +370,14 @@ void frm_find_database::run_query() {
     if (busy_) return;
     const std::optional<DatabaseQuery> query = read_query();
     if (!query) return;
+    // A database that could not be read may be there now (a card put in since): Find reads it
+    // again rather than repeat what kept it away.
+    if (index_ && !index_->error().isEmpty()) index_.reset();
     if (!index_) {
         query_waiting_ = true;
         status_label->setText(
             QStringLiteral("The database is being read; the search runs once it is ready."));
         if (!thread_) open_index();
-        return;
-    }
-    if (!index_->error().isEmpty()) {
-        status_label->setText(index_->error());
         return;
     }
     show_hits(index_->search(*query, kMostHits + 1), kMostHits);

@@ -500,6 +500,21 @@ TEST_F(DatabaseFindTest, CancelStopsTheIndexAndASearchTypedWhileItIsBuiltRunsWhe
     EXPECT_FALSE(w->progress->isVisible());
 }
 
+// A database folder without the database says so; once the database is there, Find reads it.
+TEST_F(DatabaseFindTest, ADatabaseMissingWhenTheWindowOpenedIsReadOnceItIsThere) {
+    const QString later = tmp_path("Common/later");
+    shell().sentinel_db_folder = later;
+    frm_find_database* w = open_window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->index()->error().isEmpty());
+    EXPECT_EQ(w->status_label->text(), w->index()->error());
+    write_generated_database(later, small_database_shape());
+    search(w, "Frequency", "154.43");
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->index_building(); }, 10000));
+    EXPECT_TRUE(w->index()->error().isEmpty());
+    EXPECT_EQ(shown(w), QStringList({kDispatchMain, kDallasPd}));
+}
+
 // The index kept from the window's last opening is used while the database is as it was; a
 // state file changed since has it rebuilt, and the search finds the file as it is now.
 TEST_F(DatabaseFindTest, AStaleKeptIndexIsRebuilt) {
