@@ -7,13 +7,18 @@
 #include "dbfind/index_data.h"
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArrayView input(reinterpret_cast<const char*>(data), qsizetype(size));
+namespace {
+
+void check_index(QByteArrayView input) {
     std::optional<DatabaseIndexData> read = read_index_file_bytes(input);
-    if (!read) return 0;
+    if (!read) return;
     FUZZ_CHECK(read->consistent());
     FUZZ_CHECK(!read->stamps.empty());
-    FUZZ_CHECK(index_file_bytes(*read) == input);
+    // Written again, it reads back as it was; its texts were made UTF-8 by the first reading.
+    const QByteArray again = index_file_bytes(*read);
+    const std::optional<DatabaseIndexData> back = read_index_file_bytes(again);
+    FUZZ_CHECK(back && index_file_bytes(*back) == again);
+    FUZZ_CHECK(back->entries.size() == read->entries.size() && back->pool == read->pool);
     const DatabaseIndex index(std::make_shared<DatabaseIndexData>(std::move(*read)));
     for (const auto kind : {DatabaseQuery::Kind::Frequency, DatabaseQuery::Kind::Talkgroup,
                             DatabaseQuery::Kind::Name, DatabaseQuery::Kind::Place}) {
@@ -32,5 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     FUZZ_CHECK(index.state_names().size() >= 0);
+}
+
+}  // namespace
+
+// The input as a whole file, and as the tables of one under a right checksum: a changed byte
+// fails the checksum, and the tables' own checks are reached only through the second.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArrayView input(reinterpret_cast<const char*>(data), qsizetype(size));
+    check_index(input);
+    const QByteArray sealed = sealed_index_file(input);
+    check_index(sealed);
     return 0;
 }

@@ -1,6 +1,7 @@
 // What the user types into the database search: any text for each kind of query, the first
 // byte choosing the kind and a TAB parting the query from the tolerance. A text is read into
-// a query of its kind or refused with the forms the kind takes, never both.
+// a query of its kind or refused with the forms the kind takes, never both, and a query read
+// searches without fault.
 
 #include "dbfind/database_search.h"
 #include "fuzz_support.h"
@@ -17,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(read.query.has_value() != !read.error.isEmpty());
     if (!read.query) return 0;
     const DatabaseQuery& q = *read.query;
+    // Any query read searches an index whatever its numbers: here one of no state.
+    FUZZ_CHECK(DatabaseIndex().search(q, 10).empty());
     FUZZ_CHECK(q.kind == kind);
     switch (kind) {
         case DatabaseQuery::Kind::Frequency:

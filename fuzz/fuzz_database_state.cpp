@@ -4,18 +4,34 @@
 // frequency, talkgroup or name comes back from its state.
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "dbfind/database_search.h"
 #include "fuzz_support.h"
 #include "platform/text_file.h"
 
+namespace {
+
+// The index reads files alone and needs no program state: the database is a folder of the
+// process's own, its index of states written once and its state file for each input.
+const QString& database_folder() {
+    static const QTemporaryDir dir;
+    static const bool written =
+        write_file_bytes(FileKind::Session, dir.filePath(QStringLiteral("HPDB.cfg")),
+                         "StateInfo\tStateId=7\tCountryId=1\tTexas\tTX\r\n"
+                         "CountyInfo\tCountyId=1\tStateId=7\tHarris\r\n");
+    static const QString path = written ? dir.path() : QString();
+    return path;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const FuzzRun run;
-    const QString db = empty_folder(QStringLiteral("db"));
-    FUZZ_CHECK(write_file_bytes(FileKind::Kept, QDir(db).filePath(QStringLiteral("HPDB.cfg")),
-                                "StateInfo\tStateId=7\tCountryId=1\tTexas\tTX\r\n"
-                                "CountyInfo\tCountyId=1\tStateId=7\tHarris\r\n"));
-    input_file(QStringLiteral("db/s_000007.hpd"), data, size);
+    const QString& db = database_folder();
+    FUZZ_CHECK(!db.isEmpty());
+    FUZZ_CHECK(write_file_bytes(FileKind::Session,
+                                QDir(db).filePath(QStringLiteral("s_000007.hpd")),
+                                QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))));
     const std::optional<DatabaseIndex> index = open_database_index(db, QString(), {});
     FUZZ_CHECK(index.has_value());
     FUZZ_CHECK(index->error().isEmpty());

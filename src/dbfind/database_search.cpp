@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -134,11 +135,15 @@ std::vector<quint32> rows_of_value(const DatabaseIndexData& d, const DatabaseQue
     const std::vector<quint32>& by = talkgroup ? d.by_talkgroup : d.by_frequency;
     const qint64 tolerance = talkgroup ? 0 : std::max<qint64>(query.tolerance, 0);
     const qint64 value = talkgroup ? query.tgid : query.frequency;
+    // Held inside the 64 bits however wide the tolerance typed.
+    qint64 low = 0, high = 0;
+    if (__builtin_sub_overflow(value, tolerance, &low)) low = std::numeric_limits<qint64>::min();
+    if (__builtin_add_overflow(value, tolerance, &high)) high = std::numeric_limits<qint64>::max();
     const auto value_of = [&](quint32 row) { return d.entries[row].value; };
-    auto it = std::lower_bound(by.begin(), by.end(), value - tolerance,
+    auto it = std::lower_bound(by.begin(), by.end(), low,
                                [&](quint32 row, qint64 v) { return value_of(row) < v; });
     std::vector<quint32> rows;
-    for (; it != by.end() && value_of(*it) <= value + tolerance; ++it) rows.push_back(*it);
+    for (; it != by.end() && value_of(*it) <= high; ++it) rows.push_back(*it);
     std::sort(rows.begin(), rows.end());
     if (int(rows.size()) > limit) rows.resize(size_t(limit));
     return rows;
@@ -288,7 +293,6 @@ std::vector<DatabaseHit> DatabaseIndex::search(const DatabaseQuery& query, int l
                 first_rows(query.near ? near_spans(d, query) : place_spans(d, query.text), limit);
             break;
     }
-    fill_service_types();
     std::vector<DatabaseHit> hits;
     hits.reserve(rows.size());
     for (const quint32 row : rows) hits.push_back(hit_of(d, row));

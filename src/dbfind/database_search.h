@@ -49,16 +49,20 @@ struct DatabaseQuery {
 // What the user typed for a kind of query: the query, or why it cannot be read, naming the
 // forms the kind takes. The text is read as typed, never rewritten. A place near a point is
 // typed as the point and the radius ("40.7128, -74.0060, 25"); a state's or county's name
-// otherwise.
+// otherwise ("Harris, Texas": that state's county alone). A tolerance is typed in kHz; left
+// empty it is half the channel step of the frequency's band, so that the neighbouring channels
+// stay out.
 struct QueryRead {
     std::optional<DatabaseQuery> query;
     QString error;
 };
 QueryRead read_database_query(DatabaseQuery::Kind kind, const QString& typed,
-                              const QString& tolerance_typed /* "" = the channel's step */);
+                              const QString& tolerance_typed);
 
 struct DatabaseIndexData;
 
+// An index shares its tables: a copy costs nothing, and any number of threads may search it
+// at once.
 class DatabaseIndex {
   public:
     DatabaseIndex();

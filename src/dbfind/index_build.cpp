@@ -432,25 +432,25 @@ std::optional<DatabaseIndexData> build_database_index(
     };
     const unsigned threads = std::clamp(std::min(std::thread::hardware_concurrency(), kMostThreads),
                                         1u, unsigned(std::max(total, 1)));
+    // The total is told before any file is read, so a cancel there reads none.
+    if (progress && !progress(0, total)) return std::nullopt;
     std::vector<std::thread> workers;
     workers.reserve(threads);
     for (unsigned t = 0; t < threads; ++t) workers.emplace_back(work);
     {
-        int told = -1;
+        int told = 0;
         std::unique_lock lock(mutex);
-        for (;;) {
+        while (told != total) {
             changed.wait(lock, [&] { return done != told; });
             told = done;
-            if (progress) {
-                lock.unlock();
-                const bool go_on = progress(told, total);
-                lock.lock();
-                if (!go_on) {
-                    cancelled = true;
-                    break;
-                }
+            if (!progress) continue;
+            lock.unlock();
+            const bool go_on = progress(told, total);
+            lock.lock();
+            if (!go_on) {
+                cancelled = true;
+                break;
             }
-            if (told == total) break;
         }
     }
     for (std::thread& w : workers) w.join();

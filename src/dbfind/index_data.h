@@ -146,3 +146,5 @@ struct DatabaseIndexData {
 // that are cut, damaged, of another version or inconsistent.
 QByteArray index_file_bytes(const DatabaseIndexData& data);
 std::optional<DatabaseIndexData> read_index_file_bytes(QByteArrayView bytes);
+// The kept file of a body of tables: the mark, the version and the body's checksum before it.
+QByteArray sealed_index_file(QByteArrayView body);

@@ -73,7 +73,7 @@ class Cursor {
         quint64 count = 0;
         if (!get(count) || count > quint64(bytes_.size() - at_) / sizeof(T)) return ok_ = false;
         rows.resize(size_t(count));
-        std::memcpy(rows.data(), bytes_.data() + at_, size_t(count) * sizeof(T));
+        if (count > 0) std::memcpy(rows.data(), bytes_.data() + at_, size_t(count) * sizeof(T));
         at_ += qsizetype(count * sizeof(T));
         return true;
     }
@@ -103,13 +103,17 @@ QByteArray index_file_bytes(const DatabaseIndexData& data) {
     put_rows(body, data.sites);
     put_rows(body, data.entries);
     put_rows(body, data.counties);
+    return sealed_index_file(body);
+}
+
+QByteArray sealed_index_file(QByteArrayView body) {
     QByteArray out;
     out.reserve(kHeaderBytes + body.size());
     out.append(kMark, sizeof(kMark));
     put(out, kVersion);
     put(out, kByteOrderProbe);
     put(out, checksum(body));
-    out += body;
+    out.append(body.data(), body.size());
     return out;
 }
 

@@ -200,6 +200,11 @@ TEST_F(DatabaseIndexFileTest, ProgressIsToldBetweenStateFilesAndCancelKeepsNothi
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{0, 3}}));
     EXPECT_FALSE(QFileInfo::exists(index_path));
 
+    // A cancel once a state file was read gives nothing either, and keeps nothing.
+    const auto cancel_after_one = [](int done, int) { return done == 0; };
+    EXPECT_FALSE(open_database_index(db, index_path, cancel_after_one).has_value());
+    EXPECT_FALSE(QFileInfo::exists(index_path));
+
     told.clear();
     const auto go_on = [&](int done, int total) {
         told.emplace_back(done, total);

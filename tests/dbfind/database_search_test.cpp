@@ -64,6 +64,13 @@ const QueryCase kCases[] = {
     {Kind::Frequency, "483.515", "", {"Patrol 1"}},
     {Kind::Frequency, "483.525", "", {}},
     {Kind::Frequency, "155.34", "", {"EMS Dispatch"}},
+    {Kind::Frequency,
+     "300",
+     "10000000",
+     {"Dispatch Main", "Fireground 2", "Ops 1", "Dallas PD", "Dallas Tac", "EMS Dispatch",
+      "Patrol 1", "Patrol 2"}},
+    // A tolerance as wide as the numbers go, beside the highest frequency they hold.
+    {Kind::Frequency, "9223372036854", "9000000000000", {}},
     {Kind::Talkgroup, "1305", "", {"PD Dispatch", "Fire Disp"}},
     {Kind::Talkgroup, " 2001 ", "", {QStringLiteral("Équipe Spéciale")}},
     {Kind::Talkgroup, "02-123", "", {"Fire Tac"}},
