@@ -89,15 +89,9 @@ class DatabaseFindTest : public AppTest {
     }
     // The unsaved systems saved with File > Save As; the saved list's lines, each "tag name".
     QStringList save_list() {
-        click("FAV-000");
-        const QString path = tmp_path("lists/found.hpd");
-        QDir().mkpath(tmp_path("lists"));
-        prompts.answer_file(path);
-        const QString menu = QStringLiteral("mnu_file");
-        const QString caption = file_menu_caption(FileCommand::SaveListAs);
-        EXPECT_TRUE(run_command(menu, caption, menu_index(menu, caption)));
         QStringList lines;
-        for (const QByteArray& line : read_bytes(path).split('\n')) {
+        for (const QByteArray& line :
+             save_unsaved_systems(tmp_path("lists/found.hpd")).split('\n')) {
             const QList<QByteArray> fields = line.trimmed().split('\t');
             if (fields.size() > kNameField &&
                 QList<QByteArray>{"Conventional", "Trunk", "Site", "C-Group", "T-Group", "C-Freq",

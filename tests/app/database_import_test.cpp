@@ -62,16 +62,7 @@ class DatabaseImportTest : public AppTest {
         QTest::mouseClick(w->Command1, Qt::LeftButton);
     }
     // The list of the unsaved systems saved with File > Save As; its bytes.
-    QByteArray save_list() {
-        click("FAV-000");
-        const QString path = tmp_path("lists/imported.hpd");
-        QDir().mkpath(tmp_path("lists"));
-        prompts.answer_file(path);
-        const QString menu = QStringLiteral("mnu_file");
-        const QString caption = file_menu_caption(FileCommand::SaveListAs);
-        EXPECT_TRUE(run_command(menu, caption, menu_index(menu, caption)));
-        return read_bytes(path);
-    }
+    QByteArray save_list() { return save_unsaved_systems(tmp_path("lists/imported.hpd")); }
     static QStringList tags(const QByteArray& list) {
         QStringList out;
         for (const QByteArray& line : list.split('\n'))
