@@ -7,6 +7,7 @@
 #include "bulk_ui/bulk_windows.h"
 #include "card_ui/install_card.h"
 #include "core_ui/widget_helpers.h"
+#include "dbfind_ui/install_dbfind.h"
 #include "editors/editor_windows.h"
 #include "find_ui/find_windows.h"
 #include "gps_ui/install_gps.h"
@@ -70,6 +71,16 @@ void install_program(ProgramSessions& sessions) {
         start_frequency_search(search, text);
     };
     install_find({sessions.list, sessions.shell, sessions.grid, sessions.find, sessions.windows});
+    const DbFindSessions dbfind{sessions.list,  sessions.shell,   sessions.settings,
+                                sessions.grid,  sessions.windows, sessions.commands,
+                                sessions.dbfind};
+    install_dbfind(dbfind);
+    // A hit log row's popup hands its frequency or talkgroup to the database search.
+    sessions.vc_log.hooks.find_in_database = [dbfind](bool talkgroup, const QString& text) {
+        find_in_database(
+            dbfind, talkgroup ? DatabaseQuery::Kind::Talkgroup : DatabaseQuery::Kind::Frequency,
+            text);
+    };
     install_bulk(
         {sessions.list, sessions.card, sessions.shell, sessions.settings, sessions.windows},
         sessions.bulk_windows);

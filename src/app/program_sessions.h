@@ -12,6 +12,7 @@
 #include "card/card_locator.h"
 #include "card_ui/card_sessions.h"
 #include "core/settings_store.h"
+#include "dbfind_ui/install_dbfind.h"
 #include "editors/editor_sessions.h"
 #include "find_ui/find_windows.h"
 #include "gps_ui/install_gps.h"
@@ -64,6 +65,7 @@ struct ProgramSessions {
     ToolsWindows tools;
     CsvMapperSlot csv_mapper;
     FindWindows find;
+    DbFindWindows dbfind;
     RrSearchWindows rr_search;
     CardWindows card_windows;
     QuickKeyWindows quick_key_windows;

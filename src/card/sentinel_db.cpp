@@ -332,6 +332,53 @@ void SentinelStore::clear_marks() {
     for (SentinelRecord& r : records_) r.marked = false;
 }
 
+void SentinelStore::select_records(const std::vector<SentinelKey>& items) {
+    QSet<int> systems;
+    QSet<SentinelKey> groups, chosen;
+    for (const SentinelKey& k : items) {
+        if (k.kind != SentinelKind::ConvChannel && k.kind != SentinelKind::Talkgroup) continue;
+        if (k.system < 0 || size_t(k.system) >= spans_.size()) continue;
+        systems.insert(k.system);
+        const SentinelKind group = k.kind == SentinelKind::ConvChannel ? SentinelKind::ConvGroup
+                                                                       : SentinelKind::TrunkGroup;
+        groups.insert({group, k.system, k.first, 0});
+        chosen.insert(k);
+    }
+    for (const int number : systems) {
+        const auto [begin, end] = spans_[size_t(number)];
+        // A rectangle after a department is that department's area; one after the system
+        // record or a site is the system's.
+        bool in_group = false, group_chosen = false;
+        for (qsizetype i = begin; i < end; ++i) {
+            SentinelRecord& r = records_[size_t(i)];
+            if (!r.key.belongs_to_system() || r.key.system != number || is_area_record(r)) continue;
+            bool take = true;
+            switch (r.key.kind) {
+                case SentinelKind::ConvGroup:
+                case SentinelKind::TrunkGroup:
+                    in_group = true;
+                    group_chosen = groups.contains(r.key);
+                    take = group_chosen;
+                    break;
+                case SentinelKind::ConvChannel:
+                case SentinelKind::Talkgroup:
+                    take = chosen.contains(r.key);
+                    break;
+                case SentinelKind::Site:
+                    in_group = false;
+                    break;
+                case SentinelKind::Area:
+                    take = !in_group || group_chosen;
+                    break;
+                default:
+                    break;
+            }
+            // Marks made before stay: a system chosen whole keeps all of its records.
+            if (take) r.marked = true;
+        }
+    }
+}
+
 bool is_area_record(const SentinelRecord& record) {
     if (record.key.kind != SentinelKind::Area) return false;
     const QString& line = record.line;

@@ -142,6 +142,13 @@ class SentinelStore {
     // Marks every record of the system of that number, headers, fillers and area records
     // aside.
     void select_system(int number);
+    // Marks what a list needs of the channels and talkgroups of these keys (ConvChannel and
+    // Talkgroup keys; others are passed over): each one's system record and the system's
+    // records outside its departments (sites with their frequencies, band plans and fleet
+    // maps, rectangles, unit IDs), the departments that hold them with their own rectangles,
+    // and the channels and talkgroups themselves; none of their systems' other departments,
+    // channels or talkgroups, and no area record.
+    void select_records(const std::vector<SentinelKey>& items);
 
   private:
     bool add(const SentinelKey& key, QString line);

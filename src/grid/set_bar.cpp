@@ -8,6 +8,7 @@
 #include "checks/row_commit.h"
 #include "grid/cell_editors.h"
 #include "grid/cell_keys.h"
+#include "grid/grid_columns.h"
 #include "grid/grid_host.h"
 #include "grid/grid_sessions.h"
 #include "grid/grid_state.h"
@@ -67,6 +68,12 @@ void set_popup_commands(const GridSessions& s, const QString& header) {
                                  work->system_type_text() == u"Edacs";
     main->set_popup_visible(kPopupConvertDecimal, edacs_talkgroup);
     main->set_popup_visible(kPopupConvertAfs, edacs_talkgroup);
+    // A row's database search goes by what its grid holds, whichever cell is current.
+    const FlexGrid* grid = s.grid.current_grid;
+    main->set_popup_visible(popup_item("Find this frequency in the database"),
+                            grid && find_column(*grid, QStringLiteral("Frequency")) > 0);
+    main->set_popup_visible(popup_item("Find this talkgroup"),
+                            grid && find_column(*grid, QStringLiteral("Talkgroup")) > 0);
 }
 
 SetBarState build_set_bar(const GridSessions& s, const QComboBox& combo, const QString& header,

@@ -61,7 +61,8 @@ std::vector<MenuEntry> build_menus() {
              {item("Import Zorm396/996 File"), item("Import Zorm XT File"), item("Import CSV File"),
               menu("mnu_imp1", "Batch Import", {item("HPD Files")}), sep(),
               item("Conv. Systems from HPD file"), item("Trunk Systems from HPD file"),
-              item("DataBase File"), item("Import System(s) from Database")}));
+              item("DataBase File"), item("Import System(s) from Database"),
+              item(QStringLiteral("Find in Database\u2026"), QStringLiteral("Ctrl+Shift+F"))}));
     file.push_back(menu("mnu_exp", "Export", {item("Fav data"), item("To CSV")}));
     file.push_back(menu("mnu_ex_csv1", "HTML", {item("Create HTML of Group")}));
     file.push_back(menu("mnu_print1", "Print",
@@ -246,7 +247,10 @@ const MenuEntry& grid_popup_menu() {
                                          sep(),
                                          item("Convert Decimal", QString(), true),
                                          item("Convert AFS", QString(), true),
-                                         item("Split Comments", QString(), true)});
+                                         item("Split Comments", QString(), true),
+                                         sep(),
+                                         item("Find this frequency in the database", {}, true),
+                                         item("Find this talkgroup", {}, true)});
     return popup;
 }
 

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLineEdit>
 #include <QPointer>
@@ -29,6 +31,7 @@
 #include "platform_ui/flex_grid_view.h"
 #include "platform_ui/node_tree_model.h"
 #include "shell/mdi_editor_patrol.h"
+#include "shell/menus.h"
 #include "shell/paths.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
@@ -37,6 +40,7 @@
 #include "store/store_state.h"
 #include "support/same_bytes.h"
 #include "support/test_env.h"
+#include "support/test_sessions_shell.h"
 
 // The fields of the list files' records that the road tests read back.
 constexpr int kNameField = 4;  // the name in system, site and department records
@@ -54,6 +58,16 @@ inline void type_text(QWidget* target, const QString& text) {
         QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// A closed list box's arrow keys, up or down to the entry of text; the box reports each entry
+// the keys pass as chosen, as it does for a user.
+inline void arrow_to_entry(QComboBox* box, const QString& text) {
+    box->setFocus(Qt::OtherFocusReason);
+    const int target = box->findText(text);
+    ASSERT_GE(target, 0) << text.toStdString();
+    while (box->currentIndex() > target) QTest::keyClick(box, Qt::Key_Up);
+    while (box->currentIndex() < target) QTest::keyClick(box, Qt::Key_Down);
 }
 
 // The keys of the browser's nodes, in browser order.
@@ -124,6 +138,17 @@ class AppTest : public ZormTest {
         SetUp();
     }
 
+    // The systems of no list ("Unsaved Systems:") saved with File > Save As into path; the
+    // bytes written.
+    QByteArray save_unsaved_systems(const QString& path) {
+        click("FAV-000");
+        QDir().mkpath(QFileInfo(path).path());
+        prompts.answer_file(path);
+        const QString menu = QStringLiteral("mnu_file");
+        const QString caption = file_menu_caption(FileCommand::SaveListAs);
+        EXPECT_TRUE(run_command(menu, caption, menu_index(menu, caption)));
+        return read_bytes(path);
+    }
     // A copy of the fixture list in the test's folder, opened through File > Open.
     QString open_fixture_list(const QString& name = QStringLiteral("round_trip.hpd")) {
         const QString path = copy_fixture(QStringLiteral("listfiles/") + name, tmp_path("lists"));

@@ -54,13 +54,7 @@ class DatabaseImportTest : public AppTest {
     }
     // The state list's arrow keys, down to the entry of text; the window reads the file of
     // each entry the keys pass.
-    static void choose_state(QComboBox* box, const QString& text) {
-        box->setFocus(Qt::OtherFocusReason);
-        const int target = box->findText(text);
-        ASSERT_GE(target, 0) << text.toStdString();
-        while (box->currentIndex() > target) QTest::keyClick(box, Qt::Key_Up);
-        while (box->currentIndex() < target) QTest::keyClick(box, Qt::Key_Down);
-    }
+    static void choose_state(QComboBox* box, const QString& text) { arrow_to_entry(box, text); }
     // "All On" of both lists and "Import Selected Systems", clicked.
     static void import_all(frm_system_importer* w) {
         QTest::mouseClick(w->Command5[0], Qt::LeftButton);
@@ -68,16 +62,7 @@ class DatabaseImportTest : public AppTest {
         QTest::mouseClick(w->Command1, Qt::LeftButton);
     }
     // The list of the unsaved systems saved with File > Save As; its bytes.
-    QByteArray save_list() {
-        click("FAV-000");
-        const QString path = tmp_path("lists/imported.hpd");
-        QDir().mkpath(tmp_path("lists"));
-        prompts.answer_file(path);
-        const QString menu = QStringLiteral("mnu_file");
-        const QString caption = file_menu_caption(FileCommand::SaveListAs);
-        EXPECT_TRUE(run_command(menu, caption, menu_index(menu, caption)));
-        return read_bytes(path);
-    }
+    QByteArray save_list() { return save_unsaved_systems(tmp_path("lists/imported.hpd")); }
     static QStringList tags(const QByteArray& list) {
         QStringList out;
         for (const QByteArray& line : list.split('\n'))

@@ -289,10 +289,11 @@ TEST_F(TransferMenusTest, ImportMenuHoldsTheBatchSubmenuThenTheListItems) {
     ASSERT_NE(import, nullptr);
     QStringList captions;
     for (const MenuEntry& e : import->children) captions << e.caption;
-    EXPECT_EQ(captions, (QStringList{"Import Zorm396/996 File", "Import Zorm XT File",
-                                     "Import CSV File", "Batch Import", "-",
-                                     "Conv. Systems from HPD file", "Trunk Systems from HPD file",
-                                     "DataBase File", "Import System(s) from Database"}));
+    EXPECT_EQ(captions,
+              (QStringList{"Import Zorm396/996 File", "Import Zorm XT File", "Import CSV File",
+                           "Batch Import", "-", "Conv. Systems from HPD file",
+                           "Trunk Systems from HPD file", "DataBase File",
+                           "Import System(s) from Database", "Find in Database\u2026"}));
     EXPECT_EQ(import->children[3].children.size(), 1u);
     EXPECT_EQ(import->children[3].children[0].caption, "HPD Files");
 }

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int kModeCol = 5;
-constexpr int kCodeCol = 6;
+constexpr int kSquelchModeCol = 5;
+constexpr int kSquelchCodeCol = 6;
 
 QAction* file_action(mdi_editor_patrol* window, FileCommand command) {
     return window->menu_action(QStringLiteral("mnu_file"), file_menu_caption(command));
@@ -152,7 +152,7 @@ class TypedCodeTest : public AppTest, public ::testing::WithParamInterface<CodeW
 
     // F2 on the SQ Mode cell, the mode picked in its list, Return.
     void choose_mode(int row, const QString& mode) {
-        focus_cell(row, kModeCol);
+        focus_cell(row, kSquelchModeCol);
         QTest::keyClick(conv_view(), Qt::Key_F2);
         QComboBox* list = dept_editor().cmb_conv;
         ASSERT_TRUE(list->isVisible());
@@ -160,7 +160,7 @@ class TypedCodeTest : public AppTest, public ::testing::WithParamInterface<CodeW
         ASSERT_GE(at, 0) << mode.toStdString();
         list->setCurrentIndex(at);
         QTest::keyClick(list, Qt::Key_Return);
-        ASSERT_EQ(conv().TextMatrix(row, kModeCol), mode);
+        ASSERT_EQ(conv().TextMatrix(row, kSquelchModeCol), mode);
     }
 
     // The text typed into the box of the cell's editor after its first key opened it.
@@ -174,10 +174,10 @@ class TypedCodeTest : public AppTest, public ::testing::WithParamInterface<CodeW
     void enter_code(int row, const QString& text) {
         switch (GetParam()) {
             case CodeWay::SetBarList: {
-                focus_cell(row, kCodeCol);
+                focus_cell(row, kSquelchCodeCol);
                 // The set bar shows itself once the mouse moves over the grid.
                 FlexGridView* view = conv_view();
-                QTest::mouseMove(view->viewport(), cell_point(view, row, kCodeCol));
+                QTest::mouseMove(view->viewport(), cell_point(view, row, kSquelchCodeCol));
                 QComboBox* bar = dept_editor().cmb_setbar;
                 ASSERT_TRUE(bar->isVisible()) << "the set bar shows no list";
                 bar->setFocus(Qt::MouseFocusReason);
@@ -188,12 +188,12 @@ class TypedCodeTest : public AppTest, public ::testing::WithParamInterface<CodeW
                 break;
             }
             case CodeWay::CellFirstKey:
-                focus_cell(row, kCodeCol);
+                focus_cell(row, kSquelchCodeCol);
                 QTest::keyClicks(conv_view(), text.left(1));
                 type_rest_and_return(text.mid(1));
                 break;
             case CodeWay::CellF2: {
-                focus_cell(row, kCodeCol);
+                focus_cell(row, kSquelchCodeCol);
                 QTest::keyClick(conv_view(), Qt::Key_F2);
                 QComboBox* list = dept_editor().cmb_conv;
                 ASSERT_TRUE(list->isVisible()) << "F2 opened no list";
@@ -202,7 +202,7 @@ class TypedCodeTest : public AppTest, public ::testing::WithParamInterface<CodeW
                 break;
             }
             case CodeWay::EditPaste: {
-                focus_cell(row, kCodeCol);
+                focus_cell(row, kSquelchCodeCol);
                 QGuiApplication::clipboard()->setText(text);
                 QAction* paste = window->menu_action(QStringLiteral("mnu_editt"), "Paste");
                 ASSERT_NE(paste, nullptr);
@@ -210,7 +210,7 @@ class TypedCodeTest : public AppTest, public ::testing::WithParamInterface<CodeW
                 break;
             }
             case CodeWay::CtrlV:
-                focus_cell(row, kCodeCol);
+                focus_cell(row, kSquelchCodeCol);
                 QGuiApplication::clipboard()->setText(text);
                 QTest::keyClick(conv_view(), Qt::Key_V, Qt::ControlModifier);
                 break;
@@ -242,7 +242,7 @@ TEST_P(TypedCodeTest, IsSavedInTheFormOfTheKindItsTextNames) {
         if (fill) {
             new_channel(row, dept);
             if (*c.mode) choose_mode(row, QString::fromLatin1(c.mode));
-            focus_cell(row, kCodeCol);
+            focus_cell(row, kSquelchCodeCol);
             QTest::keyClicks(conv_view(), QString::fromLatin1(c.text).left(1));
             prompts.clear();
             type_rest_and_return(QString::fromLatin1(c.text).mid(1));
@@ -253,7 +253,7 @@ TEST_P(TypedCodeTest, IsSavedInTheFormOfTheKindItsTextNames) {
         if (*c.mode) choose_mode(row, QString::fromLatin1(c.mode));
         prompts.clear();
         if (fill) {
-            focus_cell(row - 1, kCodeCol);
+            focus_cell(row - 1, kSquelchCodeCol);
             QTest::keyClick(conv_view(), Qt::Key_Down, Qt::ShiftModifier);
             window->menu_action(QStringLiteral("mnu_options1"), "Fill Down")->trigger();
         } else {
@@ -272,14 +272,14 @@ TEST_P(TypedCodeTest, IsSavedInTheFormOfTheKindItsTextNames) {
                     QTest::keyClick(box, Qt::Key_Escape);
                 }
             }
-            EXPECT_EQ(conv().TextMatrix(row, kCodeCol), QString());
-            EXPECT_EQ(conv().TextMatrix(row, kModeCol), QString::fromLatin1(c.mode_after));
+            EXPECT_EQ(conv().TextMatrix(row, kSquelchCodeCol), QString());
+            EXPECT_EQ(conv().TextMatrix(row, kSquelchModeCol), QString::fromLatin1(c.mode_after));
             return;
         }
         EXPECT_EQ(said, QStringList());
-        EXPECT_EQ(conv().TextMatrix(row, kCodeCol), c.code);
-        EXPECT_EQ(SquelchKind(conv().cell_kind(row, kCodeCol)), c.kind);
-        EXPECT_EQ(conv().TextMatrix(row, kModeCol), c.mode_after);
+        EXPECT_EQ(conv().TextMatrix(row, kSquelchCodeCol), c.code);
+        EXPECT_EQ(SquelchKind(conv().cell_kind(row, kSquelchCodeCol)), c.kind);
+        EXPECT_EQ(conv().TextMatrix(row, kSquelchModeCol), c.mode_after);
     });
     prompts.clear();
     const QByteArray before = read_bytes(path_);

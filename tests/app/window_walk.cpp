@@ -12,11 +12,13 @@
 #include "browser/browser_sessions.h"
 #include "browser/browser_state.h"
 #include "browser/new_objects.h"
+#include "dbfind_ui/frm_find_database.h"
 #include "editors/frm_edit_fav.h"
 #include "shell/frm_options.h"
 #include "shell/splash.h"
 #include "shell/windows.h"
 #include "store/node_keys.h"
+#include "support/database_generator.h"
 #include "transfer_ui/frm_csvimport.h"
 
 namespace {
@@ -188,6 +190,16 @@ QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* w = qobject_cast<frm_csvimport*>(top))
                 w->SSTab2->setCurrentIndex(frm_csvimport::kImportTab);
+    });
+    // The database search with results shown, over the generated database of known answers.
+    dialog(QStringLiteral("frm_find_database.results"), [] {
+        write_generated_database(shell().sentinel_db_folder, small_database_shape());
+        show_window(QStringLiteral("frm_find_database"), false);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = qobject_cast<frm_find_database*>(top)) {
+                if (!QTest::qWaitFor([w] { return w->index_ready(); }, 10000)) continue;
+                w->find(DatabaseQuery::Kind::Name, QStringLiteral("fire"));
+            }
     });
     dialog(QStringLiteral("frm_options"), [] {
         frm_options dlg(main_window()->sessions(), main_window());

@@ -95,6 +95,91 @@ TEST_F(SentinelDbTest, SelectionTakesWholeSystemsAndNoFillersNorAreaRecords) {
     EXPECT_TRUE(marked(store).isEmpty());
 }
 
+// A found channel or talkgroup takes its system's record and what lies outside the
+// system's departments, its own department with that department's rectangle, and itself: never
+// the system's other departments, channels or talkgroups, nor its area records.
+TEST_F(SentinelDbTest, RecordSelectionTakesTheFoundItemsWithTheirDepartmentsAndSystems) {
+    const QByteArray bytes = crlf({
+        "Conventional\tAgencyId=1\tStateId=7\tCounty",    // SYSC-0000
+        "DQKs_Status\tAgencyId=1\tOn",                    // OTHR-0000-0001
+        "C-Group\tCGroupId=1\tAgencyId=1\tFire",          // CGRP-0000-0001
+        "Rectangle\tCGroupId=1\t1\t2\t3\t4",              // AREA-0000-0001
+        "C-Freq\tCFreqId=1\tCGroupId=1\tFire 1",          // FREQ-0000-0001-0001
+        "C-Freq\tCFreqId=2\tCGroupId=1\tFire 2",          // FREQ-0000-0001-0002
+        "C-Group\tCGroupId=2\tAgencyId=1\tEMS",           // CGRP-0000-0002
+        "Rectangle\tCGroupId=2\t1\t2\t3\t4",              // AREA-0000-0002
+        "C-Freq\tCFreqId=3\tCGroupId=2\tEMS 1",           // FREQ-0000-0002-0001
+        "Trunk\tTrunkId=1\tStateId=7\tMetro",             // SYST-0001
+        "AreaCounty\tTrunkId=1\tCountyId=5",              // AREA-0001-0001
+        "Rectangle\tTrunkId=1\t1\t2\t3\t4",               // AREA-0001-0002
+        "FleetMap\tTrunkId=1\t0",                         // FMAP-0001-0000
+        "Site\tSiteId=1\tTrunkId=1\tNorth",               // SITE-0001-0001
+        "T-Freq\tTFreqId=1\tSiteId=1\t\tOff\t851012500",  // TFRE-0001-0001-0001
+        "T-Group\tTGroupId=1\tTrunkId=1\tPolice",         // TGRP-0001-0001
+        "TGID\tTid=1\tTGroupId=1\tPatrol",                // TGID-0001-0001-0001
+        "TGID\tTid=2\tTGroupId=1\tDetectives",            // TGID-0001-0001-0002
+        "T-Group\tTGroupId=2\tTrunkId=1\tFire",           // TGRP-0001-0002
+        "TGID\tTid=3\tTGroupId=2\tFire Main",             // TGID-0001-0002-0001
+        "Site\tSiteId=2\tTrunkId=1\tSouth",               // SITE-0001-0002
+        "BandPlan_Mot\tSiteId=2\t851006250",              // BPMT-0001-0002
+        "T-Freq\tTFreqId=2\tSiteId=2\t\tOff\t852012500",  // TFRE-0001-0002-0001
+        "Conventional\tAgencyId=2\tStateId=7\tRural",     // SYSC-0002
+        "C-Group\tCGroupId=3\tAgencyId=2\tOps",           // CGRP-0002-0001
+        "C-Freq\tCFreqId=4\tCGroupId=3\tOps 1",           // FREQ-0002-0001-0001
+    });
+    const auto channel = [](int s, int g, int c) {
+        return SentinelKey{SentinelKind::ConvChannel, s, g, c};
+    };
+    const auto talkgroup = [](int s, int g, int c) {
+        return SentinelKey{SentinelKind::Talkgroup, s, g, c};
+    };
+    const QStringList metro = {"SYST-0001", "AREA-0001-0002", "FMAP-0001-0000", "SITE-0001-0001",
+                               "TFRE-0001-0001-0001"};
+    const QStringList metro_south = {"SITE-0001-0002", "BPMT-0001-0002", "TFRE-0001-0002-0001"};
+    struct Case {
+        const char* what;
+        std::vector<SentinelKey> items;
+        QStringList marked;
+    } cases[] = {
+        {"one channel: its department and rectangle, not its neighbour",
+         {channel(0, 1, 2)},
+         {"SYSC-0000", "OTHR-0000-0001", "CGRP-0000-0001", "AREA-0000-0001",
+          "FREQ-0000-0001-0002"}},
+        {"channels of two departments of one system make one system",
+         {channel(0, 2, 1), channel(0, 1, 1)},
+         {"SYSC-0000", "OTHR-0000-0001", "CGRP-0000-0001", "AREA-0000-0001", "FREQ-0000-0001-0001",
+          "CGRP-0000-0002", "AREA-0000-0002", "FREQ-0000-0002-0001"}},
+        {"a talkgroup: every site with its frequencies and band plans, its own department",
+         {talkgroup(1, 1, 2)},
+         metro + QStringList{"TGRP-0001-0001", "TGID-0001-0001-0002"} + metro_south},
+        {"a talkgroup of the second department and a channel of another system",
+         {talkgroup(1, 2, 1), channel(2, 1, 1)},
+         metro + QStringList{"TGRP-0001-0002", "TGID-0001-0002-0001"} + metro_south +
+             QStringList{"SYSC-0002", "CGRP-0002-0001", "FREQ-0002-0001-0001"}},
+        {"keys of no channel or talkgroup, or of no system of the file, take nothing",
+         {SentinelKey{SentinelKind::ConvGroup, 0, 1, 0}, SentinelKey{SentinelKind::Site, 1, 1, 0},
+          channel(3, 1, 1), channel(-1, 1, 1), talkgroup(7, 1, 1)},
+         {}},
+        {"a channel its department does not hold takes the department and system alone",
+         {channel(2, 1, 9)},
+         {"SYSC-0002", "CGRP-0002-0001"}},
+    };
+    SentinelStore store;
+    store.read_bytes(bytes);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.clear_marks();
+        store.select_records(c.items);
+        EXPECT_EQ(marked(store), c.marked);
+    }
+    // A system chosen whole keeps every record when one of its talkgroups is chosen after.
+    store.clear_marks();
+    store.select_system(1);
+    const QStringList whole = marked(store);
+    store.select_records({talkgroup(1, 1, 1)});
+    EXPECT_EQ(marked(store), whole);
+}
+
 TEST_F(SentinelDbTest, GarbageAndEdgeLines) {
     struct Case {
         const char* what;

@@ -15,8 +15,12 @@
 struct VcLogHooks {
     // "Fr.Search": starts the frequency search with a frequency text.
     std::function<void(const QString&)> frequency_search;
+    // A log row's popup: the database search of its frequency or (talkgroup) its talkgroup.
+    std::function<void(bool talkgroup, const QString&)> find_in_database;
 
-    std::vector<HookSlot> slots() const { return {ZORM_HOOK_SLOT(frequency_search)}; }
+    std::vector<HookSlot> slots() const {
+        return {ZORM_HOOK_SLOT(frequency_search), ZORM_HOOK_SLOT(find_in_database)};
+    }
 };
 
 struct VcLogSession {

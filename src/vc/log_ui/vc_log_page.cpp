@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/frequency.h"
 #include "vc/log/log_commands.h"
+#include "vc/log/vc_log_session.h"
 #include "vc/log/vc_window_log.h"
 #include "vc/log_ui/log_grid_model.h"
 
@@ -37,11 +39,20 @@ VcLogPage::VcLogPage(VcWindowLog& log, QWidget* parent) : QWidget(parent), log_(
     loggrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     loggrid->verticalHeader()->setDefaultSectionSize(loggrid->fontMetrics().height() + 4);
     loggrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    row_menu = new QMenu(this);
+    connect(row_menu->addAction(QStringLiteral("Copy To Clipboard")), &QAction::triggered, this,
+            &VcLogPage::mnu_copy_Click);
+    find_frequency_ = row_menu->addAction(QStringLiteral("Find this frequency in the database"));
+    find_talkgroup_ = row_menu->addAction(QStringLiteral("Find this talkgroup"));
+    connect(find_frequency_, &QAction::triggered, this, [this] { find_in_database(false); });
+    connect(find_talkgroup_, &QAction::triggered, this, [this] { find_in_database(true); });
     connect(loggrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu menu(this);
-        connect(menu.addAction(QStringLiteral("Copy To Clipboard")), &QAction::triggered, this,
-                &VcLogPage::mnu_copy_Click);
-        menu.exec(loggrid->viewport()->mapToGlobal(at));
+        const QModelIndex clicked = loggrid->indexAt(at);
+        menu_row_ = clicked.isValid() ? LogGridModel::table_row(clicked.row()) : 0;
+        const auto& find = log_.session().hooks.find_in_database;
+        find_frequency_->setVisible(find && !row_frequency().isEmpty());
+        find_talkgroup_->setVisible(find && !row_talkgroup().isEmpty());
+        row_menu->popup(loggrid->viewport()->mapToGlobal(at));
     });
     page->addWidget(loggrid);
 }
@@ -49,6 +60,24 @@ VcLogPage::VcLogPage(VcWindowLog& log, QWidget* parent) : QWidget(parent), log_(
 int VcLogPage::current_table_row() const {
     const QModelIndex current = loggrid->currentIndex();
     return current.isValid() ? LogGridModel::table_row(current.row()) : 0;
+}
+
+QString VcLogPage::row_frequency() const {
+    if (menu_row_ < 1) return {};
+    QString text = log_.table.cell(menu_row_, LogColumn::kFrequency);
+    text.remove(QStringLiteral("MHz"));
+    return Frequency::from_mhz_text(text.trimmed()) ? text.trimmed() : QString();
+}
+
+QString VcLogPage::row_talkgroup() const {
+    return menu_row_ < 1 ? QString()
+                         : log_.table.cell(menu_row_, LogColumn::kTalkgroupId).trimmed();
+}
+
+void VcLogPage::find_in_database(bool talkgroup) {
+    const QString text = talkgroup ? row_talkgroup() : row_frequency();
+    if (const auto& find = log_.session().hooks.find_in_database; find && !text.isEmpty())
+        find(talkgroup, text);
 }
 
 void VcLogPage::mnu_copy_Click() {

@@ -7,6 +7,8 @@
 #include <array>
 
 class LogGridModel;
+class QAction;
+class QMenu;
 class QPushButton;
 class QTableView;
 class VcWindowLog;
@@ -23,6 +25,9 @@ class VcLogPage : public QWidget {
     void mnu_copy_Click();
 
     QTableView* loggrid = nullptr;
+    // A row's popup: "Copy To Clipboard", and the database search of the row's frequency or
+    // talkgroup where the row has one.
+    QMenu* row_menu = nullptr;
     std::array<QPushButton*, 3> Command2{};  // "Save Log", "Clear Log", "Fr.Search"
 
   Q_SIGNALS:
@@ -31,6 +36,13 @@ class VcLogPage : public QWidget {
     void search_requested(int table_row);
 
   private:
+    QString row_frequency() const;
+    QString row_talkgroup() const;
+    void find_in_database(bool talkgroup);
+
     VcWindowLog& log_;
+    QAction* find_frequency_ = nullptr;
+    QAction* find_talkgroup_ = nullptr;
+    int menu_row_ = 0;  // the table row the popup was opened on
     LogGridModel* model_ = nullptr;
 };
