@@ -56,7 +56,9 @@ TEST_F(HpCardBackupsTest, EachBackupCopiesItsOwnFolderToItsOwnTarget) {
         EXPECT_EQ(b->on_card, c.on_card);
         EXPECT_EQ(b->busy_cursor, c.busy_cursor);
         // A backup inside what it copies must not take its own folder along.
-        if (b->into.startsWith(b->source + u'/')) EXPECT_FALSE(b->recursive);
+        if (b->into.startsWith(b->source + u'/')) {
+            EXPECT_FALSE(b->recursive);
+        }
     }
     EXPECT_FALSE(hp_backup(-1, folder, data, now).has_value());
     EXPECT_FALSE(hp_backup(5, folder, data, now).has_value());
