@@ -30,11 +30,7 @@ QString on_off(bool on) {
 bool may_replace_link(CardWriteResult& result) {
     if (!QFileInfo(result.file).isSymLink()) return true;
     const QString end = QDir::toNativeSeparators(link_end_path(result.file));
-    if (confirm_list_write(QStringLiteral("The file \"%1\" is a link to \"%2\", not a file of the "
-                                          "card.\rReplace the link with the file? \"%2\" stays as "
-                                          "it is.")
-                               .arg(QDir::toNativeSeparators(result.file), end)))
-        return true;
+    if (confirm_list_write(card_link_question(result.file))) return true;
     result.ok = false;
     result.reason = QStringLiteral("it is a link to \"%1\", which stays as it is").arg(end);
     return false;
@@ -51,6 +47,13 @@ void write_card_bytes(CardWriteResult& result, const QByteArray& bytes) {
 }
 
 }  // namespace
+
+QString card_link_question(const QString& path) {
+    return QStringLiteral(
+               "The file \"%1\" is a link to \"%2\", not a file of the card.\rReplace "
+               "the link with the file? \"%2\" stays as it is.")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(link_end_path(path)));
+}
 
 QStringList shown_columns(const CardListRow& row) {
     QStringList columns = row.columns;

@@ -54,6 +54,10 @@ QStringList waiting_lines(const QList<WaitingIndexLine>& waiting, const QStringL
 // Paths below the scanner's folder, found regardless of letter case; "" for an empty card
 // folder.
 QString favorites_folder(const QString& card_folder);
+// What a card write asks before it replaces a link that stands in the place of one of the
+// card's files (the index, the profile, a list): the link may lead off the card and is never
+// written through; on yes the card's own file takes the link's place.
+QString card_link_question(const QString& path);
 // The file of that bare name in "favorites_lists".
 QString card_list_path(const QString& card_folder, const QString& file);
 QString card_index_path(const QString& card_folder);

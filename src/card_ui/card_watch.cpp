@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTreeWidget>
 
 #include "card/card_index.h"
@@ -140,6 +141,13 @@ QString card_list_written_question(const QString& list_name, const QString& path
 bool CardWatch::may_overwrite(const QString& list_folder, const QString& file,
                               const QString& list_name, bool* asked) {
     if (asked) *asked = false;
+    // A link in the list's place is replaced, never written through, and only on the user's
+    // yes, however it stood at the reading.
+    const QString linked = find_entry_nocase(list_folder, file, EntryKind::File);
+    if (QFileInfo(linked).isSymLink()) {
+        if (asked) *asked = true;
+        return confirm_list_write(card_link_question(linked));
+    }
     if (!changed_since_reading(reading_, list_folder, file)) return true;
     if (asked) *asked = true;
     return confirm_list_write(card_list_written_question(

@@ -9,12 +9,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "card/card_reading.h"
 #include "card/card_write_lock.h"
@@ -81,6 +84,34 @@ class CardRereadingTest : public PatrolTest {
                                     const QString& writer = QStringLiteral("Another program")) {
         return writer + " wrote a list named \"" + list_name +
                "\" on this card since it was read here. Replace it?";
+    }
+
+    // The card windows' writes over an existing list "Two" of the card: each edition's.
+    struct ListWritePath {
+        const char* what;
+        bool other_edition;
+        bool warns;  // the basic panels warn that the list's data will be lost, first
+        QString file;
+        std::function<void()> write;
+    };
+    std::vector<ListWritePath> list_write_paths() {
+        return {
+            {"Write All onto the list of its name", false, false, "f_000002.hpd",
+             [this] { w1->command10_Click(4); }},
+            {"Save Favorite List over a list", false, true, "f_000002.hpd",
+             [this] {
+                 w1->Command5_Click(0);
+                 w1->Option2[1]->setChecked(true);
+                 w1->Combo8->setCurrentIndex(w1->Combo8->findText("Two / FQK: 5"));
+                 w1->command13_Click();
+             }},
+            {"the other edition's save over a list", true, true, "favorites_000002.hpd",
+             [this] {
+                 w2->Option1[1]->setChecked(true);
+                 w2->Combo1->setCurrentIndex(w2->Combo1->findText("Two"));
+                 w2->Command1_Click();
+             }},
+        };
     }
 
     std::unique_ptr<frm_patrol> w1;
@@ -187,33 +218,10 @@ TEST_F(CardRereadingTest, EveryWriteKeepsWhatTheCardGainedSinceItWasRead) {
 // A list the window would replace was rewritten on the card since the window read it: the
 // question says another program wrote the list of that name, and No keeps the card's list.
 TEST_F(CardRereadingTest, AListChangedOnTheCardIsReplacedOnlyOnYes) {
-    struct Case {
-        const char* what;
-        bool other_edition;
-        bool warns;  // the basic panels warn that the list's data will be lost, first
-        QString file;
-        std::function<void()> write;
-    };
-    const Case cases[] = {
-        {"Write All onto the list of its name", false, false, "f_000002.hpd",
-         [this] { w1->command10_Click(4); }},
-        {"Save Favorite List over a list", false, true, "f_000002.hpd",
-         [this] {
-             w1->Command5_Click(0);
-             w1->Option2[1]->setChecked(true);
-             w1->Combo8->setCurrentIndex(w1->Combo8->findText("Two / FQK: 5"));
-             w1->command13_Click();
-         }},
-        {"the other edition's save over a list", true, true, "favorites_000002.hpd",
-         [this] {
-             w2->Option1[1]->setChecked(true);
-             w2->Combo1->setCurrentIndex(w2->Combo1->findText("Two"));
-             w2->Command1_Click();
-         }},
-    };
+    const std::vector<ListWritePath> cases = list_write_paths();
     // The list on the card is rewritten by another program, or by this program's own File ▸
     // Save, which writes under the card's lock as that save does; the question names which.
-    for (const Case& c : cases) {
+    for (const ListWritePath& c : cases) {
         for (const bool file_menu : {false, true}) {
             for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
                 SCOPED_TRACE(std::string(c.what) + (file_menu ? ", after File > Save" : "") +
@@ -246,6 +254,42 @@ TEST_F(CardRereadingTest, AListChangedOnTheCardIsReplacedOnlyOnYes) {
                     EXPECT_EQ(read_bytes(path), theirs);
                 else
                     EXPECT_TRUE(read_bytes(path).contains("City Police"));
+            }
+        }
+    }
+}
+
+// A list of the card that is a link to a file off the card: each write over it asks, whatever
+// the reading saw; No leaves the link, Yes puts the card's own file in its place; the file
+// behind the link is never written.
+TEST_F(CardRereadingTest, AListThatIsALinkIsReplacedOnlyOnYesAndNeverWrittenThrough) {
+    for (const ListWritePath& c : list_write_paths()) {
+        for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            const bool yes = answer == MsgAnswer::Yes;
+            SCOPED_TRACE(std::string(c.what) + (yes ? ", yes" : ", no"));
+            fresh_card(c.other_edition);
+            const QString path = list_folder(c.other_edition) + "/" + c.file;
+            const QString outside = tmp_path(yes ? "elsewhere/yes.hpd" : "elsewhere/no.hpd");
+            write_bytes(outside, read_bytes(path));
+            const QByteArray behind = read_bytes(outside);
+            ASSERT_TRUE(QFile::remove(path) && QFile::link(outside, path));
+            open_list("card/list_b.hpd", "Two");
+            open_window(c.other_edition, 0);
+            if (c.warns) prompts.answer(MsgAnswer::Yes);
+            prompts.answer(answer);
+
+            c.write();
+
+            const QString question = "The file \"" + path + "\" is a link to \"" + outside +
+                                     "\", not a file of the card.\rReplace the link with the "
+                                     "file? \"" +
+                                     outside + "\" stays as it is.";
+            EXPECT_EQ(prompts.messages().count(question), 1)
+                << prompts.messages().join("|").toStdString();
+            EXPECT_EQ(read_bytes(outside), behind);
+            EXPECT_EQ(QFileInfo(path).isSymLink(), !yes);
+            if (yes) {
+                EXPECT_TRUE(read_bytes(path).contains("City Police"));
             }
         }
     }
