@@ -1,6 +1,8 @@
 #include "window_walk.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -198,7 +200,11 @@ QStringList walk_windows(AppTest& app, const WindowVisit& visit) {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* w = qobject_cast<frm_find_database*>(top)) {
                 if (!QTest::qWaitFor([w] { return w->index_ready(); }, 10000)) continue;
-                w->find(DatabaseQuery::Kind::Name, QStringLiteral("fire"));
+                // Typed as a user types it, so the screen shows what Enter gives.
+                arrow_to_entry(w->kind_box, QStringLiteral("Name"));
+                w->search_box->setFocus(Qt::OtherFocusReason);
+                type_text(w->search_box, QStringLiteral("fire"));
+                QTest::keyClick(w->search_box, Qt::Key_Return);
             }
     });
     dialog(QStringLiteral("frm_options"), [] {
